@@ -1,0 +1,67 @@
+#include "app/DesktopHost.h"
+
+#include <iostream>
+
+#include "platform/audio/Audio.h"
+#include "platform/backends/sdl/SdlBackend.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+
+namespace {
+class WindowHost : public FrameHost {
+public:
+    WindowHost(World& world, SdlBackend& backend, bool paced) : world_(world), backend_(backend), paced_(paced) {}
+
+    bool RunFrame(PointerTracker& tracker) override {
+        if (!backend_.PumpEvents(tracker)) return false;
+        world_.SetScreenSize(backend_.DrawableWidth(), backend_.DrawableHeight());
+        if (backend_.FocusLostSinceLastCall() && onFocusLost) onFocusLost();
+        world_.SetPointer(tracker.NextFrame());
+        world_.Step(1.0f / 60);
+        backend_.Present(world_.LastDrawList());
+        if (paced_) backend_.PaceFrame(Time::TargetFrameRate());
+        return true;
+    }
+
+    bool Screenshot(const std::string& path, std::string& error) override {
+        return backend_.SaveScreenshot(path, error);
+    }
+
+    std::function<void()> onFocusLost;
+
+private:
+    World& world_;
+    SdlBackend& backend_;
+    bool paced_;
+};
+}  // namespace
+
+int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost&, PointerTracker&)>& play) {
+    SdlBackend backend;
+    SdlOptions sdl;
+    if (o.screenGiven) {
+        sdl.width = o.screenWidth;
+        sdl.height = o.screenHeight;
+    }
+    sdl.softwareRenderer = o.softwareRenderer;
+    std::string error;
+    if (!backend.Open(sdl, error)) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    world.SetScreenSize(backend.DrawableWidth(), backend.DrawableHeight());
+    Audio::SetDevice(backend.Audio());
+    // A scripted run goes as fast as it can; a player's run keeps the frame rate.
+    WindowHost host(world, backend, o.script.empty());
+    PointerTracker tracker;
+    int status = play(host, tracker);
+    Audio::SetDevice(nullptr);
+    backend.Close();
+    return status;
+}
+
+int RunUntilClosed(FrameHost& host, PointerTracker& tracker) {
+    while (host.RunFrame(tracker)) {
+    }
+    return 0;
+}

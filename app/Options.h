@@ -1,0 +1,26 @@
+#pragma once
+// The game binary's command line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::string scene = "Init";
+    std::string prefsPath;            // empty: the default for the mode
+    std::vector<std::string> setPrefs;  // KEY=TYPE:VALUE
+    std::vector<std::string> sceneFiles;  // NAME=PATH, extra scenes for tests
+    uint32_t seed = 1;
+    int screenWidth = 1080, screenHeight = 1800;
+    bool screenGiven = false;
+    std::string script;               // "-" reads standard input
+    float seconds = 0;
+    std::string dumpPrefs;
+    bool shuffleTicks = false;
+    bool softwareRenderer = false;
+    bool help = false;
+};
+
+// False with `error` set when the arguments cannot be used.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+const char* UsageText();

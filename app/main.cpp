@@ -1,0 +1,127 @@
+// The game binary: the desktop game in a window, or the headless automation runner.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/DesktopHost.h"
+#include "app/HeadlessHost.h"
+#include "app/Options.h"
+#include "app/PrefText.h"
+#include "app/ScriptRunner.h"
+#include "game/GameRegistry.h"
+#include "platform/EngineComponents.h"
+#include "platform/audio/Audio.h"
+#include "platform/backends/headless/RecordingAudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStoreOpener.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene_io/SceneManager.h"
+
+namespace {
+constexpr int kBadArguments = 2;
+
+std::unique_ptr<PrefStore> OpenStore(const Options& o) {
+    std::string path = o.prefsPath.empty() ? (o.headless ? ":memory:" : DefaultPrefStorePath()) : o.prefsPath;
+    std::vector<std::string> messages;
+    std::unique_ptr<PrefStore> store = OpenPrefStore(path, messages);
+    for (const std::string& m : messages) std::cerr << m << "\n";
+    return store;
+}
+
+bool RegisterSceneFiles(const Options& o) {
+    for (const std::string& entry : o.sceneFiles) {
+        size_t eq = entry.find('=');
+        SceneManager::RegisterSceneFile(entry.substr(0, eq), entry.substr(eq + 1));
+    }
+    return true;
+}
+
+// Runs the script (if any) and the extra seconds; returns the exit status.
+int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
+    ScriptRunner runner(host, tracker);
+    int status = 0;
+    if (!o.script.empty()) {
+        if (o.script == "-") {
+            status = runner.Run(std::cin, "<stdin>");
+        } else {
+            std::ifstream file(o.script);
+            if (!file) {
+                std::cerr << "Cannot read the script " << o.script << "\n";
+                return kBadArguments;
+            }
+            status = runner.Run(file, o.script);
+        }
+    }
+    if (status == 0) runner.Frames(static_cast<int>(o.seconds * 60 + 0.5f));
+    return status;
+}
+
+void WriteDumpedPrefs(const Options& o) {
+    if (o.dumpPrefs.empty()) return;
+    std::ofstream out(o.dumpPrefs);
+    out << PrefsAsJson();
+    if (!out) std::cerr << "Could not write the preference dump " << o.dumpPrefs << "\n";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string error;
+    if (!ParseOptions(argc, argv, o, error)) {
+        std::cerr << "bistro: " << error << "\n" << UsageText();
+        return kBadArguments;
+    }
+    if (o.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+
+    World world;
+    world.SetScreenSize(o.screenWidth, o.screenHeight);
+    world.SetShuffleTicks(o.shuffleTicks, o.seed);
+    Random::Seed(o.seed);
+    RegisterEngineComponents();
+    RegisterGame();
+    InstallEngineServices(world);
+    SceneManager::Install(world);
+    RegisterSceneFiles(o);
+
+    std::unique_ptr<PrefStore> store = OpenStore(o);
+    Prefs::Use(store.get());
+    for (const std::string& p : o.setPrefs) {
+        if (!WritePrefAssignment(p, error)) {
+            std::cerr << "bistro: " << error << "\n";
+            return kBadArguments;
+        }
+    }
+    Log::SetSink([&o](const std::string& line) {
+        (o.headless ? std::cout : std::cerr) << line << std::endl;
+    });
+
+    int status = 0;
+    try {
+        if (o.headless) {
+            RecordingAudioDevice audio;
+            Audio::SetDevice(&audio);
+            HeadlessHost host(world);
+            SceneManager::LoadNow(o.scene);
+            status = Play(o, host, host.Tracker());
+            Audio::SetDevice(nullptr);
+        } else {
+            status = RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
+                SceneManager::LoadNow(o.scene);
+                if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
+                return Play(o, host, tracker);
+            });
+        }
+    } catch (const SceneFileError& e) {
+        std::cerr << e.what() << "\n";
+        status = kBadArguments;
+    }
+    WriteDumpedPrefs(o);
+    Log::SetSink(nullptr);
+    return status;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The table of component classes a scene file may name: how to make one, which
+// fields the scene sets and which button handlers it offers.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Fields.h"
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<HandlerInfo> handlers;
+
+    const FieldInfo* FindField(const std::string& field) const;
+    const HandlerInfo* FindHandler(const std::string& handler) const;
+};
+
+class ComponentRegistry {
+public:
+    // Registers T under `name`; T::Describe(FieldBuilder<T>&) lists its scene fields
+    // when T has one. Registering a class twice keeps the first record.
+    template <class T>
+    static const ComponentType& Register(const std::string& name) {
+        if (const ComponentType* known = Find(typeid(T))) return *known;
+        ComponentType t;
+        t.name = name;
+        t.type = typeid(T);
+        t.create = [] { return std::unique_ptr<Component>(new T()); };
+        FieldBuilder<T> builder(t.fields, t.handlers);
+        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+        return Add(std::move(t));
+    }
+
+    // The record of T, registering it under its C++ name if nobody has yet.
+    template <class T>
+    static const ComponentType& Of() {
+        if (const ComponentType* known = Find(typeid(T))) return *known;
+        return Register<T>(typeid(T).name());
+    }
+
+    static const ComponentType* Find(const std::string& name);
+    static const ComponentType* Find(std::type_index type);
+
+private:
+    static const ComponentType& Add(ComponentType type);
+};

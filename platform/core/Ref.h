@@ -1,0 +1,43 @@
+#pragma once
+// Handles between objects. A Ref reads empty (null) once the object it names has
+// been destroyed, so a behaviour can hold on to a partner without ever dangling.
+#include <cstddef>
+#include <type_traits>
+
+#include "platform/core/ObjectId.h"
+
+class GameObject;
+class Component;
+
+namespace refs {
+// Resolves an id against the live object pool; null when the object is gone.
+GameObject* Resolve(ObjectId id);
+ObjectId IdOf(const GameObject* object);
+ObjectId IdOf(const Component* component);
+}  // namespace refs
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    // From a live object or component (null stays null).
+    Ref(T* target) : id_(target ? refs::IdOf(target) : ObjectId{}), ptr_(target) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : id_(other.Id()), ptr_(other.RawUnchecked()) {}
+
+    // The target, or null when it has been destroyed (or was never set).
+    T* Get() const { return refs::Resolve(id_) ? ptr_ : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+
+    ObjectId Id() const { return id_; }
+    T* RawUnchecked() const { return ptr_; }
+
+private:
+    ObjectId id_;
+    T* ptr_ = nullptr;
+};
