@@ -1,7 +1,13 @@
 #include "game/GameRegistry.h"
 
-#include "platform/core/ComponentRegistry.h"
-
 void RegisterGame() {
-    // Each subsystem's behaviours are registered here by the name scene files use.
+    RegisterGameSounds();
+    RegisterGameControlComponents();
+    RegisterCustomerComponents();
+    RegisterKitchenComponents();
+    RegisterPlateComponents();
+    RegisterDrinkComponents();
+    RegisterTutorialComponents();
+    RegisterAudioComponents();
+    RegisterEffectComponents();
 }

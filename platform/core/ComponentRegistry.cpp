@@ -44,3 +44,13 @@ const ComponentType& ComponentRegistry::Add(ComponentType type) {
     t.byType.emplace(stored->type, stored);
     return *stored;
 }
+
+const ComponentType& ComponentRegistry::Rename(const ComponentType& type, const std::string& name) {
+    if (type.name == name || type.name != type.type.name()) return type;
+    Tables& t = tables();
+    auto& record = const_cast<ComponentType&>(type);
+    t.byName.erase(record.name);
+    record.name = name;
+    t.byName.emplace(name, &record);
+    return record;
+}

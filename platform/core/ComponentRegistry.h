@@ -27,7 +27,7 @@ public:
     // when T has one. Registering a class twice keeps the first record.
     template <class T>
     static const ComponentType& Register(const std::string& name) {
-        if (const ComponentType* known = Find(typeid(T))) return *known;
+        if (const ComponentType* known = Find(typeid(T))) return Rename(*known, name);
         ComponentType t;
         t.name = name;
         t.type = typeid(T);
@@ -49,4 +49,7 @@ public:
 
 private:
     static const ComponentType& Add(ComponentType type);
+    // A class first met through AddComponent carries its C++ name until it is
+    // registered by the name scene files use.
+    static const ComponentType& Rename(const ComponentType& type, const std::string& name);
 };
