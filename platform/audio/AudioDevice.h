@@ -9,6 +9,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     // A source is a long-lived voice (the music). `sourceId` is stable per AudioSource.
+    // Playing a source that is already playing starts it over with the new clip.
+    // Volumes are 0..1 before the master volume is applied.
     virtual void PlaySource(int sourceId, const AudioClip& clip, bool loop, float volume) = 0;
     virtual void StopSource(int sourceId) = 0;
     virtual void SetSourceVolume(int sourceId, float volume) = 0;  // 0 while muted

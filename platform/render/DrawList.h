@@ -12,15 +12,22 @@ enum class DrawKind {
     Text,  // a string of `text` in `color`
 };
 
+// Text items are laid out in a box of `width` x `height` centred on (x, y): Left
+// puts the first character at the box's left edge, Right ends the line at its
+// right edge, Center centres it. World labels have a box of width 0, so their
+// text starts at, ends at or is centred on the label's position. `height` is the
+// line height in pixels (the font's pixel size); lines split at '\n' are stacked
+// downwards, the whole block centred on y. The box turns by `rotation` about its centre.
+
 enum class TextAlign { Left, Center, Right };
 
 struct DrawItem {
     DrawKind kind = DrawKind::Quad;
     bool ui = false;          // part of the screen overlay rather than the world
-    float x = 0, y = 0;       // centre, pixels from the top-left corner of the screen
+    float x = 0, y = 0;       // centre, pixels from the top-left corner of the screen (y down)
     float width = 0, height = 0;  // pixels; for text, height is the line height
     float rotation = 0;       // degrees, counter-clockwise on screen
-    Color color;              // tint and alpha
+    Color color;              // tint and alpha, already multiplied by any animated fade
     // Texture descriptor: "" (plain colour), "shape:circle", "shape:round" (rounded
     // rectangle), "shape:rect", "glyph:<utf-8 text>" (an emoji or symbol drawn to fit),
     // "pattern:<name>" (a repeating procedural pattern such as "stripes" or "checker").
@@ -33,6 +40,7 @@ struct DrawItem {
 
 struct DrawList {
     int screenWidth = 0, screenHeight = 0;
-    Color clearColor{0.2f, 0.2f, 0.2f, 1};
+    Color clearColor{0.2f, 0.2f, 0.2f, 1};  // the main camera's background
+    // World items first (far to near), then each canvas's UI items (ui = true).
     std::vector<DrawItem> items;
 };

@@ -2,31 +2,34 @@
 // Scenes by name. A name is looked up in a fixed table of scene files under
 // assets/scenes/; it never becomes a path. Tests and the runner may add entries
 // to the table (fixture scenes) with RegisterSceneFile.
-#include <stdexcept>
 #include <string>
+
+#include "platform/scene_io/SceneFileError.h"
 
 class World;
 
-// A scene or template file that cannot be used: the message names the file, the
-// object path, the component and the field.
-class SceneFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 class SceneManager {
 public:
-    // Hooks the scene manager into the world's frame (the scene-load phase).
+    // Hooks the scene manager into the world's frame (the scene-load phase), makes
+    // UI buttons call their onClick handlers, and forgets the active scene and any
+    // pending request of an earlier World.
     static void Install(World& world);
     // Asks for a scene load at the end of this frame. An unknown name is an error
     // reported at once (SceneFileError).
     static void LoadScene(const std::string& name);
     // Loads now: destroys every object not kept across scene loads, builds the
-    // scene, runs Awake. Throws SceneFileError.
+    // scene, runs Awake. Throws SceneFileError, leaving no part of the new scene.
+    // Called from an Awake of a scene being loaded, it waits for the end of the frame.
     static void LoadNow(const std::string& name);
+    // Asks for the active scene to be loaded again at the end of this frame.
     static void ReloadActiveScene();
     static const std::string& ActiveSceneName();
     static bool IsKnownScene(const std::string& name);
     // Adds a scene name to the table, backed by a file outside assets/scenes/.
     static void RegisterSceneFile(const std::string& name, const std::string& path);
+
+    // The folder holding scenes/, templates/ and materials.json: the one given
+    // here, else $BISTRO_ASSETS, else the source tree's assets/. "" restores the default.
+    static void SetAssetsRoot(const std::string& path);
+    static std::string AssetsRoot();
 };

@@ -1,0 +1,148 @@
+// What drawing a frame costs on the desktop backend, with the software renderer on
+// a hidden window at the game's reference size, so the figure does not depend on a
+// graphics card. Scenarios run in one process, so they compare as ratios:
+// a busy kitchen scene against a bare clear-and-present frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backends/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr int kWidth = 1080, kHeight = 1800;
+
+SdlBackend* Backend() {
+    static SdlBackend backend;
+    static bool opened = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SdlOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.softwareRenderer = true;
+        std::string error;
+        bool ok = backend.Open(options, error);
+        if (!ok) std::fprintf(stderr, "%s\n", error.c_str());
+        return ok;
+    }();
+    return opened ? &backend : nullptr;
+}
+
+DrawItem Quad(float x, float y, float w, float h, Color color, const std::string& texture = "") {
+    DrawItem item;
+    item.x = x, item.y = y, item.width = w, item.height = h;
+    item.color = color;
+    item.texture = texture;
+    return item;
+}
+
+DrawItem Label(float x, float y, float w, float h, Color color, const std::string& text) {
+    DrawItem item = Quad(x, y, w, h, color);
+    item.kind = DrawKind::Text;
+    item.text = text;
+    item.ui = true;
+    return item;
+}
+
+DrawList BareScene() {
+    DrawList list;
+    list.screenWidth = kWidth;
+    list.screenHeight = kHeight;
+    return list;
+}
+
+// Laid out like the kitchen at its busiest: wall and floor, the counter with three
+// customers and their orders, ten ingredient dispensers, four drinks, the grill,
+// three plates with stacks, the head-up bar and coins flying to the counter.
+DrawList BusyScene() {
+    const std::vector<std::string> food = {"🍞", "🥩", "🍅", "🥬", "🧀", "🧅", "🥓", "🥒", "🥚", "🍔"};
+    const std::vector<std::string> drinks = {"🥤", "🧃", "🥛", "☕"};
+    const std::vector<std::string> faces = {"🙂", "😠", "😋"};
+    DrawList list = BareScene();
+    auto& items = list.items;
+    items.push_back(Quad(540, 350, 1080, 700, Color(0.95f, 0.85f, 0.7f), "pattern:stripes"));
+    items.push_back(Quad(540, 1250, 1080, 1100, Color(0.8f, 0.8f, 0.85f), "pattern:checker"));
+    items.push_back(Quad(540, 760, 1060, 240, Color(0.55f, 0.35f, 0.2f), "shape:round"));
+    for (int c = 0; c < 3; ++c) {
+        float x = 200 + c * 340.0f;
+        items.push_back(Quad(x, 520, 280, 280, Color::White(), "glyph:" + faces[c]));
+        items.push_back(Quad(x, 250, 300, 190, Color(1, 1, 1, 0.95f), "shape:round"));
+        for (int k = 0; k < 4; ++k) items.push_back(Quad(x - 105 + k * 70.0f, 230, 64, 64, Color::White(), "glyph:" + food[(c + k) % 10]));
+        items.push_back(Quad(x, 300, 240, 18, Color(0.3f, 0.8f, 0.3f)));
+        items.push_back(Label(x, 335, 240, 34, Color(0.2f, 0.2f, 0.2f), "$ " + std::to_string(20 + c * 7)));
+    }
+    for (int i = 0; i < 10; ++i) {
+        float x = 108 + (i % 5) * 216.0f, y = 1340 + (i / 5) * 230.0f;
+        items.push_back(Quad(x, y, 190, 190, Color(0.98f, 0.95f, 0.9f), "shape:round"));
+        items.push_back(Quad(x, y - 10, 130, 130, Color::White(), "glyph:" + food[i]));
+        items.push_back(Label(x, y + 75, 180, 30, Color(0.3f, 0.2f, 0.1f), "Item " + std::to_string(i + 1)));
+    }
+    for (int d = 0; d < 4; ++d) {
+        float x = 680 + d * 110.0f;
+        items.push_back(Quad(x, 1000, 100, 150, Color(0.3f, 0.3f, 0.35f)));
+        items.push_back(Quad(x, 990, 90, 90, Color::White(), "glyph:" + drinks[d]));
+    }
+    items.push_back(Quad(240, 1000, 400, 160, Color(0.2f, 0.2f, 0.2f), "shape:round"));
+    for (int g = 0; g < 4; ++g)
+        items.push_back(Quad(110 + g * 88.0f, 1000, 84, 84, g % 2 ? Color(0.6f, 0.35f, 0.25f) : Color::White(), "glyph:🥩"));
+    for (int p = 0; p < 3; ++p) {
+        float x = 200 + p * 340.0f;
+        items.push_back(Quad(x, 820, 230, 100, Color::White(), "shape:circle"));
+        for (int layer = 0; layer < 6; ++layer)
+            items.push_back(Quad(x, 810 - layer * 22.0f, 150 - layer * 6.0f, 150 - layer * 6.0f, Color::White(),
+                                 "glyph:" + food[(p * 3 + layer) % 10]));
+    }
+    items.push_back(Quad(540, 60, 1080, 120, Color(0.1f, 0.1f, 0.15f, 0.85f)));
+    items.push_back(Label(200, 60, 360, 56, Color(1, 0.85f, 0.3f), "🪙 1250"));
+    items.push_back(Label(540, 60, 300, 56, Color::White(), "03 : 42"));
+    items.push_back(Label(860, 60, 360, 44, Color::White(), "Goal 900"));
+    items.push_back(Quad(1020, 170, 90, 90, Color(0.9f, 0.9f, 0.9f), "shape:circle"));
+    items.push_back(Quad(1020, 170, 56, 56, Color(0.2f, 0.2f, 0.2f), "glyph:⏸"));
+    items.push_back(Label(540, 1720, 1000, 40, Color(0.2f, 0.2f, 0.2f), "Serve the burger before the customer leaves!"));
+    items.push_back(Label(540, 1770, 1000, 30, Color(0.4f, 0.4f, 0.4f), "Tap an ingredient, then a plate."));
+    for (int f = 0; f < 14; ++f) {
+        DrawItem coin = Quad(300 + f * 40.0f, 700 - f * 25.0f, 60, 60, Color(1, 1, 1, 1 - f / 16.0f), "glyph:🪙");
+        items.push_back(coin);
+    }
+    for (int s = 0; s < 22; ++s) items.push_back(Quad(40 + s * 48.0f, 900, 40, 12, Color(0.9f, 0.8f, 0.5f)));
+    for (int d = 0; d < 4; ++d) items.push_back(Quad(d % 2 ? 990 : 90, 560 + (d / 2) * 500.0f, 160, 200, Color::White(), "glyph:🪴"));
+    for (int k = 0; k < 7; ++k) items.push_back(Quad(150 + k * 130.0f, 640, 36, 36, Color(1, 1, 0.6f, 0.7f), "shape:circle"));
+    for (int t = 0; t < 4; ++t)
+        items.push_back(Label(680 + t * 110.0f, 1090, 100, 26, Color(0.9f, 0.9f, 0.9f), std::to_string(t + 1)));
+    return list;
+}
+
+struct Scenario {
+    const char* name;
+    std::function<DrawList()> setup;
+};
+
+void Run(benchmark::State& state, const Scenario& scenario) {
+    SdlBackend* backend = Backend();
+    if (!backend) {
+        state.SkipWithError("the SDL backend could not open");
+        return;
+    }
+    DrawList list = scenario.setup();
+    backend->Present(list);  // builds the caches; steady frames are what we measure
+    for (auto _ : state) backend->Present(list);
+    state.counters["items"] = static_cast<double>(list.items.size());
+}
+
+const bool registered = [] {
+    static const std::vector<Scenario> scenarios = {
+        {"RenderBench/BareFrame", BareScene},
+        {"RenderBench/BusyFrame", BusyScene},
+    };
+    for (const Scenario& s : scenarios)
+        benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { Run(state, s); })
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,48 @@
+#include "platform/EngineComponents.h"
+
+#include <memory>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/World.h"
+#include "platform/input/BoxCollider.h"
+#include "platform/input/Camera.h"
+#include "platform/input/MeshCollider.h"
+#include "platform/input/UiPointer.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Button.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/Image.h"
+#include "platform/render/RectTransform.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Text.h"
+#include "platform/render/TextMesh.h"
+
+void RegisterEngineComponents() {
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<Renderer>("Renderer");
+    ComponentRegistry::Register<TextMesh>("TextMesh");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
+}
+
+namespace {
+// The first AddComponent<T>() of a class not yet registered would file it under
+// its C++ name for good; registering before main() rules that out.
+[[maybe_unused]] const bool g_registered = (RegisterEngineComponents(), true);
+}  // namespace
+
+void InstallEngineServices(World& world) {
+    RegisterEngineComponents();
+    auto buttons = std::make_shared<UiPointer>();
+    world.onInputPhase = [buttons, &world] { buttons->Step(world.Pointer()); };
+    world.onDrawPhase = [&world](DrawList& list) { BuildDrawList(world, list); };
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A voice on a scene object, for music and effects. Whether it is playing is
+// worked out by the engine, not asked of the device, so every backend (and the
+// headless runner) agrees: a looping clip plays until stopped, any other until
+// its length has passed in unscaled time since Play. A muted source goes on
+// playing at volume 0. One-shots overlap each other and the source's own clip.
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipRef.h"
+#include "platform/core/Behaviour.h"
+
+class AudioSource : public Behaviour {
+public:
+    AudioSource();
+
+    AudioClipRef clip;         // the clip Play starts; a name from AudioBank
+    bool loop = false;         // read when Play is called
+    bool mute = false;         // volume 0, still playing (also silences one-shots)
+    float volume = 1;          // 0..1
+    bool playOnAwake = false;  // play `clip` when the object first becomes active
+
+    // Starts `clip` from the beginning (over whatever this source plays).
+    void Play();
+    void Stop();
+    bool isPlaying() const;
+    // Tell the device at once; writing the fields is noticed at the end of the frame.
+    void SetMute(bool muted);
+    void SetVolume(float v);
+    // Plays a clip once on top of everything else, at volumeScale x this source's volume.
+    void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1);
+    void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+
+    // The id the device knows this source by.
+    int SourceId() const { return id_; }
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    template <class T> static void Describe(T& f) {
+        f.Field("clip", &AudioSource::clip)
+            .Field("loop", &AudioSource::loop)
+            .Field("mute", &AudioSource::mute)
+            .Field("volume", &AudioSource::volume)
+            .Field("playOnAwake", &AudioSource::playOnAwake);
+    }
+
+private:
+    float Loudness() const { return mute ? 0 : volume; }
+    void SendVolume();
+    const AudioClip* Lookup(const AudioClipRef& ref) const;
+
+    int id_;
+    bool playing_ = false;
+    bool looping_ = false;
+    double startedAt_ = 0;   // unscaled time of the last Play
+    double length_ = 0;      // seconds of the clip playing
+    float sentVolume_ = -1;  // the volume the device last heard for this source
+};

@@ -1,0 +1,168 @@
+#include "platform/backends/sdl/SdlBackend.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/backends/sdl/FramePacer.h"
+#include "platform/backends/sdl/SdlAudioDevice.h"
+#include "platform/backends/sdl/SdlEventPump.h"
+#include "platform/backends/sdl/SdlFonts.h"
+#include "platform/backends/sdl/SdlHandles.h"
+#include "platform/backends/sdl/SdlPainter.h"
+#include "platform/backends/sdl/SilentAudioDevice.h"
+#include "platform/render/PngWriter.h"
+
+struct SdlBackend::Parts {
+    bool sdlStarted = false;
+    WindowHandle window;
+    RendererHandle renderer;
+    SdlFonts fonts;
+    std::unique_ptr<SdlPainter> painter;
+    SdlEventPump events;
+    SdlAudioDevice audio;
+    bool audioOpen = false;
+    SilentAudioDevice silent;
+    FramePacer pacer;
+    DrawList lastFrame;  // redrawn for screenshots: after presenting, the back buffer is undefined
+    bool presented = false;
+};
+
+namespace {
+
+std::string DisplayAdvice() { return "Set DISPLAY, or run with SDL_VIDEODRIVER=offscreen for a hidden window."; }
+
+void ReportSilence(const std::string& reason) {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    std::fprintf(stderr, "No audio device (SDL: %s); the game runs silent.\n", reason.c_str());
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend() : parts_(std::make_unique<Parts>()) {}
+
+SdlBackend::~SdlBackend() { Close(); }
+
+bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
+    Close();
+    Parts& p = *parts_;
+    SdlEventPump::SwitchOffSyntheticEvents();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window also plays
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");              // PaceFrame keeps the beat
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("No display available (SDL: ") + SDL_GetError() + "). " + DisplayAdvice();
+        SDL_Quit();
+        return false;
+    }
+    p.sdlStarted = true;
+    // Fonts before the window, so a missing font does not flash a window open and shut.
+    if (!p.fonts.Open(error)) {
+        Close();
+        return false;
+    }
+    p.window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!p.window) {
+        error = "Could not open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                " window (SDL: " + SDL_GetError() + "). " + DisplayAdvice();
+        Close();
+        return false;
+    }
+    if (!options.softwareRenderer) p.renderer.reset(SDL_CreateRenderer(p.window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!p.renderer) {
+        // Otherwise SDL may hand the software renderer's pixels to OpenGL to show them,
+        // which on a software OpenGL costs more than drawing the whole frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        p.renderer.reset(SDL_CreateRenderer(p.window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!p.renderer) {
+        error = std::string("Could not create a renderer for the window (SDL: ") + SDL_GetError() + ")";
+        Close();
+        return false;
+    }
+    p.painter = std::make_unique<SdlPainter>(p.renderer.get(), p.fonts);
+    std::string reason;
+    p.audioOpen = p.audio.Open(reason);
+    if (!p.audioOpen) ReportSilence(reason);
+    return true;
+}
+
+void SdlBackend::Close() {
+    Parts& p = *parts_;
+    // Textures before their renderer, the renderer before its window, SDL last.
+    p.painter.reset();
+    p.fonts.Close();
+    p.audio.Close();
+    p.audioOpen = false;
+    p.renderer.reset();
+    p.window.reset();
+    p.lastFrame = DrawList();
+    p.presented = false;
+    if (p.sdlStarted) SDL_Quit();
+    p.sdlStarted = false;
+}
+
+bool SdlBackend::PumpEvents(PointerTracker& tracker) {
+    if (!parts_->window) return false;
+    return parts_->events.Pump(parts_->window.get(), DrawableWidth(), DrawableHeight(), tracker);
+}
+
+bool SdlBackend::FocusLostSinceLastCall() { return parts_->events.FocusLostSinceLastCall(); }
+
+int SdlBackend::DrawableWidth() const {
+    int w = 0, h = 0;
+    if (parts_->renderer) SDL_GetRendererOutputSize(parts_->renderer.get(), &w, &h);
+    return w;
+}
+
+int SdlBackend::DrawableHeight() const {
+    int w = 0, h = 0;
+    if (parts_->renderer) SDL_GetRendererOutputSize(parts_->renderer.get(), &w, &h);
+    return h;
+}
+
+void SdlBackend::Present(const DrawList& list) {
+    Parts& p = *parts_;
+    if (!p.painter) return;
+    p.painter->Draw(list);
+    SDL_RenderPresent(p.renderer.get());
+    p.lastFrame = list;
+    p.presented = true;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& pngPath, std::string& error) {
+    Parts& p = *parts_;
+    if (!p.presented) {
+        error = "Cannot write " + pngPath + ": no frame has been presented yet";
+        return false;
+    }
+    p.painter->Draw(p.lastFrame);
+    const int w = DrawableWidth(), h = DrawableHeight();
+    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+        error = "Cannot write " + pngPath + ": the frame could not be read back (SDL: " + SDL_GetError() + ")";
+        return false;
+    }
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the screen has no transparency
+    return PngWriter::Save(pngPath, w, h, rgba, error);
+}
+
+AudioDevice* SdlBackend::Audio() {
+    if (parts_->audioOpen) return &parts_->audio;
+    return &parts_->silent;
+}
+
+void SdlBackend::PaceFrame(int targetFps) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    const double start = now();
+    const double wait = parts_->pacer.Wait(start, targetFps);
+    if (wait <= 0) return;
+    // Sleep the whole milliseconds, then wait out the rest, which a sleep would overshoot.
+    const auto sleepMs = static_cast<Uint32>(std::floor(wait * 1000));
+    if (sleepMs > 0) SDL_Delay(sleepMs);
+    while (now() < start + wait) {
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The desktop backend: a window, an SDL renderer, the system fonts, mouse and touch
+// input and SDL_mixer sound. The game sees only this header, which names no SDL
+// type, so code outside platform/ can hold a backend without SDL's headers.
+//
+// Implements: Open/Close, PumpEvents (pointer readings, quit, focus loss),
+// Present (draws a DrawList), SaveScreenshot (PNG of the last frame), Audio
+// (an AudioDevice, silent when there is no sound device) and PaceFrame.
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/input/PointerTracker.h"
+#include "platform/render/DrawList.h"
+
+struct SdlOptions {
+    int width = 540, height = 900;  // window size in points; portrait like a phone
+    bool softwareRenderer = false;  // skip the accelerated renderer even where there is one
+    std::string title = "Bistro Rush";
+};
+
+class SdlBackend {
+public:
+    SdlBackend();
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Opens the window, renderer, fonts and audio. On failure returns false with
+    // `error` set to one line that says what to do about it.
+    bool Open(const SdlOptions& options, std::string& error);
+    void Close();
+
+    // Feeds every pending event to `tracker`; false once the window was closed.
+    bool PumpEvents(PointerTracker& tracker);
+    // True once after the window lost input focus (the game pauses then).
+    bool FocusLostSinceLastCall();
+
+    // The screen size the game works in: drawable pixels, more than the window's
+    // points on a high-DPI screen.
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+
+    // Draws `list` and shows it.
+    void Present(const DrawList& list);
+    // Writes the last presented frame as a PNG file.
+    bool SaveScreenshot(const std::string& pngPath, std::string& error);
+
+    // Never null; a silent device when there is no sound device.
+    AudioDevice* Audio();
+
+    // Sleeps so that frames come `targetFps` times a second.
+    void PaceFrame(int targetFps);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The game's two typefaces, taken from the system: Noto Color Emoji for the food
+// and faces, DejaVu Sans (regular and bold) for words and numbers. Renders one
+// run of one font at a time as a PixelImage; TextRasterizer puts runs together.
+#include <string>
+
+#include "platform/backends/sdl/GlyphRuns.h"
+#include "platform/backends/sdl/PixelImage.h"
+#include "platform/backends/sdl/SdlHandles.h"
+
+class SdlFonts {
+public:
+    static constexpr const char* kEmojiPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    static constexpr const char* kTextPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Noto Color Emoji is a bitmap font with a single strike: it opens only at this size.
+    static constexpr int kEmojiStrike = 109;
+
+    // Opens all three; on failure names the file and the Debian package that ships it.
+    bool Open(std::string& error);
+    void Close();
+
+    bool EmojiHas(char32_t cp) const;
+    bool TextHas(char32_t cp) const;
+    GlyphRuns::Provides EmojiProvides() const;
+    GlyphRuns::Provides TextProvides() const;
+
+    // The run drawn `lineHeight` pixels tall: text in `color`, emoji in their own
+    // colours. Empty when the run draws nothing.
+    PixelImage RenderRun(const TextRun& run, int lineHeight, Argb color, bool bold);
+    // The run's width at that line height, without drawing it.
+    float MeasureRun(const TextRun& run, int lineHeight, bool bold);
+    // The emoji run at the font's own strike (its largest, sharpest size).
+    PixelImage RenderEmojiStrike(const std::string& text);
+
+private:
+    TTF_Font* TextFont(int lineHeight, bool bold);
+
+    FontHandle emoji_, text_, bold_;
+    float heightPerPoint_ = 1.17f;  // DejaVu's line height per point, measured at Open
+    int emojiLineHeight_ = 128;
+};

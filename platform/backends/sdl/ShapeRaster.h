@@ -1,0 +1,96 @@
+#pragma once
+// Draws the procedural textures: antialiased circles (ellipses, filling their
+// rectangle) and rounded rectangles, and the repeating patterns. Each is drawn at
+// the exact pixel size it will be shown at, so edges stay one pixel soft at any size.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/backends/sdl/PixelImage.h"
+
+class ShapeRaster {
+public:
+    // Rounded rectangles round their corners by this share of the shorter side.
+    static constexpr float kCornerShare = 0.25f;
+    // Patterns repeat this many times across the texture's width.
+    static constexpr int kPatternRepeats = 8;
+    // The second tone of a pattern, as a share of the first.
+    static constexpr float kPatternShade = 0.78f;
+
+    static PixelImage Circle(int w, int h, Argb color) {
+        PixelImage img(w, h);
+        const float rx = w * 0.5f, ry = h * 0.5f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float px = (x + 0.5f - rx) / rx, py = (y + 0.5f - ry) / ry;
+                float len = std::sqrt(px * px + py * py);
+                // Distance to the ellipse in pixels, from the implicit function and its gradient.
+                float gx = px / rx, gy = py / ry;
+                float grad = std::sqrt(gx * gx + gy * gy);
+                float dist = grad > 0 ? (len - 1.0f) * len / grad : -std::min(rx, ry);
+                img.At(x, y) = WithCoverage(color, 0.5f - dist);
+            }
+        return img;
+    }
+
+    static PixelImage RoundedRect(int w, int h, Argb color) {
+        PixelImage img(w, h);
+        const float r = std::min(w, h) * kCornerShare;
+        const float hx = w * 0.5f - r, hy = h * 0.5f - r;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float qx = std::fabs(x + 0.5f - w * 0.5f) - hx, qy = std::fabs(y + 0.5f - h * 0.5f) - hy;
+                float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+                float dist = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+                img.At(x, y) = WithCoverage(color, 0.5f - dist);
+            }
+        return img;
+    }
+
+    static bool IsPattern(const std::string& name) { return name == "stripes" || name == "checker"; }
+
+    // "stripes": vertical bands; "checker": square cells. Both tile seamlessly in
+    // both directions, so a scrolled copy can be drawn in wrapped pieces.
+    static PixelImage Pattern(const std::string& name, int w, int h, Argb color) {
+        PixelImage img(w, h);
+        const float cellX = static_cast<float>(w) / (2 * kPatternRepeats);
+        // A whole number of cells down the height too, so it wraps vertically.
+        const int rows = std::max(1, static_cast<int>(std::lround(h / cellX / 2)) * 2);
+        const float cellY = static_cast<float>(h) / rows;
+        const Argb shade = MakeArgb(AlphaOf(color), Shade(RedOf(color)), Shade(GreenOf(color)), Shade(BlueOf(color)));
+        for (int y = 0; y < h; ++y) {
+            float oddY = name == "checker" ? OddShare(y, cellY) : 0.0f;
+            for (int x = 0; x < w; ++x) {
+                float oddX = OddShare(x, cellX);
+                float dark = oddX * (1 - oddY) + (1 - oddX) * oddY;
+                img.At(x, y) = Mix(color, shade, dark);
+            }
+        }
+        return img;
+    }
+
+private:
+    static Argb WithCoverage(Argb color, float coverage) {
+        coverage = std::clamp(coverage, 0.0f, 1.0f);
+        int a = static_cast<int>(std::lround(AlphaOf(color) * coverage));
+        return a == 0 ? 0 : (color & 0x00FFFFFFu) | (static_cast<Argb>(a) << 24);
+    }
+
+    static int Shade(int channel) { return static_cast<int>(std::lround(channel * kPatternShade)); }
+
+    // How much of pixel [i, i+1) lies in odd-numbered cells of width `cell`.
+    static float OddShare(int i, float cell) {
+        auto oddUpTo = [cell](float t) {
+            float cells = t / cell;
+            float pairs = std::floor(cells / 2);
+            return (pairs + std::clamp(cells - pairs * 2 - 1, 0.0f, 1.0f)) * cell;
+        };
+        return oddUpTo(i + 1.0f) - oddUpTo(static_cast<float>(i));
+    }
+
+    static Argb Mix(Argb a, Argb b, float t) {
+        auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+        return MakeArgb(lerp(AlphaOf(a), AlphaOf(b)), lerp(RedOf(a), RedOf(b)), lerp(GreenOf(a), GreenOf(b)),
+                        lerp(BlueOf(a), BlueOf(b)));
+    }
+};

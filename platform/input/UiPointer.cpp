@@ -1,0 +1,55 @@
+#include "platform/input/UiPointer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/Button.h"
+#include "platform/render/ComponentCast.h"
+#include "platform/render/Image.h"
+#include "platform/render/UiWalk.h"
+
+namespace {
+bool TakesPresses(const GameObject& o) {
+    if (const Image* image = FindComponent<Image>(o); image && image->enabled && image->raycastTarget) return true;
+    const Button* button = FindComponent<Button>(o);
+    return button && button->enabled;
+}
+
+Button* OwningButton(const GameObject& target) {
+    for (const Transform* t = &target.transform(); t; t = t->parent()) {
+        Button* b = FindComponent<Button>(*t->gameObject());
+        if (b && b->enabled) return b;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Button* UiPointer::ButtonAt(Vector2 screen) {
+    const GameObject* top = nullptr;
+    WalkUi([&](const UiNode& n) {
+        if (n.rect.Contains(screen) && TakesPresses(*n.object)) top = n.object;
+    });
+    if (!top) return nullptr;
+    Button* b = OwningButton(*top);
+    return b && b->interactable ? b : nullptr;
+}
+
+void UiPointer::Release() {
+    if (Button* b = pressed_.Get()) b->pressed_ = false;
+    pressed_ = nullptr;
+}
+
+void UiPointer::Step(const PointerFrame& frame) {
+    Vector2 at = frame.pointerPosition;
+    if (frame.primaryWentDown) {
+        Release();
+        pressed_ = Ref<Button>(ButtonAt(at));
+    }
+    Button* b = pressed_.Get();
+    if (!b) return;
+    bool over = ButtonAt(at) == b;
+    if (frame.primaryHeld && !frame.primaryWentUp) {
+        b->pressed_ = over;
+        return;
+    }
+    Release();
+    if (frame.primaryWentUp && over) b->Click();
+}

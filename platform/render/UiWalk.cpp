@@ -1,0 +1,60 @@
+#include "platform/render/UiWalk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/ComponentCast.h"
+#include "platform/render/RectTransform.h"
+
+namespace {
+struct CanvasRoot {
+    Canvas* canvas;
+    float alphaAbove;
+};
+
+bool Visible(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestroyed(); }
+
+void FindCanvases(GameObject* o, float alphaAbove, std::vector<CanvasRoot>& out) {
+    if (!Visible(o)) return;
+    if (Canvas* c = FindComponent<Canvas>(*o)) {
+        out.push_back({c, alphaAbove});
+        return;
+    }
+    float alpha = alphaAbove * Animator::AlphaOf(*o);
+    for (Transform* child : o->transform().children()) FindCanvases(child->gameObject(), alpha, out);
+}
+
+void VisitTree(GameObject* o, const Rect& parentRect, float scale, float alpha, const Rect& screen,
+               const std::function<void(const UiNode&)>& visit) {
+    if (!Visible(o)) return;
+    alpha *= Animator::AlphaOf(*o);
+    Rect rect = parentRect;
+    // A canvas inside a canvas draws with the outer one but lays out like a root.
+    if (const Canvas* c = FindComponent<Canvas>(*o)) {
+        rect = screen;
+        scale = c->ScaleFactor();
+    } else if (const RectTransform* rt = FindComponent<RectTransform>(*o)) {
+        rect = rt->Place(parentRect, scale);
+    }
+    visit({o, rect, scale, alpha});
+    for (Transform* child : o->transform().children()) VisitTree(child->gameObject(), rect, scale, alpha, screen, visit);
+}
+}  // namespace
+
+void WalkUi(const std::function<void(const UiNode&)>& visit) {
+    const World& w = World::Current();
+    std::vector<CanvasRoot> roots;
+    for (GameObject* root : w.Roots()) FindCanvases(root, 1, roots);
+    std::stable_sort(roots.begin(), roots.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
+    Rect screen{0, 0, static_cast<float>(w.ScreenWidth()), static_cast<float>(w.ScreenHeight())};
+    for (const CanvasRoot& r : roots) {
+        if (!r.canvas->enabled) continue;
+        VisitTree(r.canvas->gameObject(), screen, r.canvas->ScaleFactor(), r.alphaAbove, screen, visit);
+    }
+}
