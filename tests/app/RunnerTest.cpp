@@ -1,0 +1,103 @@
+// The headless runner as a script author meets it: exit statuses, messages that
+// name the script line, preferences in and out, and broken scenes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string Fixture(const std::string& name) { return std::string(BISTRO_TEST_FIXTURES) + "/runner/" + name; }
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream f(path);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Runs the game binary with `args` and `script` on standard input.
+RunResult RunBistro(const std::string& args, const std::string& script = "") {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "runner_in.txt", out = dir + "runner_out.txt", err = dir + "runner_err.txt";
+    std::ofstream(in) << script;
+    std::string cmd = std::string(BISTRO_BINARY) + " --headless --scene-file Basic=" + Fixture("Basic.json") +
+                      " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out +
+                      " 2>" + err;
+    int raw = std::system(cmd.c_str());
+    RunResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadAll(out);
+    r.err = ReadAll(err);
+    return r;
+}
+
+TEST(RunnerTest, AScriptThatRunsToItsEndExitsZero) {
+    RunResult r = RunBistro("--scene Basic --script -",
+                            "# a comment\n\nexpect-text Label \"Hello\"\nexpect-active Box\nexpect-inactive Hidden\n"
+                            "tap Box\ndrag Box @0,0\nframes 3\nwait 0.5\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "") << "standard output carries only the game's log";
+}
+
+TEST(RunnerTest, AFailedStepExitsOneAndNamesTheScriptLine) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frames 1\nexpect-text Label \"Bye\"\n", "<stdin>:2: \"Label\" shows \"Hello\", expected \"Bye\""},
+        {"expect-log \"Order is correct.\"\n", "<stdin>:1: expected a log line containing \"Order is correct.\""},
+        {"wait-log \"never\" 0.1\n", "<stdin>:1: no log line containing \"never\" within 0.1 s"},
+        {"tap NoSuchThing\n", "<stdin>:1: no active object named \"NoSuchThing\""},
+        {"tap tag:customer#2\n", "<stdin>:1: no active object tagged \"customer\" at index 2"},
+        {"expect-active Hidden\n", "<stdin>:1: \"Hidden\" is inactive"},
+        {"expect-pref PlayerMoney 5\n", "<stdin>:1: preference \"PlayerMoney\" reads nothing"},
+        {"fly Box\n", "<stdin>:1: unknown command \"fly\""},
+        {"screenshot x.png\n", "<stdin>:1: screenshot needs a window"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro("--scene Basic --script -", c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+}
+
+TEST(RunnerTest, PreferencesGoInFromTheCommandLineAndScriptAndOutAsJson) {
+    const std::string dump = testing::TempDir() + "runner_prefs.json";
+    RunResult r = RunBistro("--scene Basic --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:3 "
+                            "--set-pref Level-3=float:41.5 --dump-prefs " + dump + " --script -",
+                            "expect-pref gameMode CAREER\nexpect-pref careerLevelID 3\nexpect-pref Level-3 41.5\n"
+                            "set-pref PlayerMoney int 120\nexpect-pref PlayerMoney 120\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadAll(dump), "{\"Level-3\": 41.5, \"PlayerMoney\": 120, \"careerLevelID\": 3, \"gameMode\": \"CAREER\"}\n");
+}
+
+TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--scene Broken", "Broken.json: object \"Canvas/Label\", component \"Text\", field \"fontSize\""},
+        {"--scene ../../etc/passwd", "Unknown scene \"../../etc/passwd\""},
+        {"--seed many", "--seed takes a whole number"},
+        {"--screen 1080", "--screen takes WIDTHxHEIGHT"},
+        {"--set-pref gameMode", "--set-pref takes KEY=TYPE:VALUE"},
+        {"--set-pref coins=double:2", "preference type must be int, float or string"},
+        {"--frobnicate", "unknown option \"--frobnicate\""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+}
+
+}  // namespace
