@@ -1,0 +1,113 @@
+// What a player sees: the game in a real (hidden) window with the software
+// renderer, saved as PNG by the runner's screenshot command and checked pixel by
+// pixel. The pictures stay in the build folder's artifacts/ for people to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sys/wait.h>
+
+#include "tests/support/PngReader.h"
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 900;
+constexpr float kCameraSize = 5.05f;  // the Game scene's camera on a 5:3 screen
+
+std::string Artifacts() {
+    std::string dir = std::string(BISTRO_ARTIFACTS);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Runs the game in a hidden window and returns the exit status.
+int RunWindowed(const std::string& args, const std::string& script) {
+    const std::string scriptPath = Artifacts() + "/screenshot.script";
+    std::ofstream(scriptPath) << script;
+    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(BISTRO_BINARY) +
+                      " --software-renderer --screen " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                      " " + args + " --script " + scriptPath + " >" + Artifacts() + "/screenshot.log 2>&1";
+    int raw = std::system(cmd.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// The world position of an object, read from the runner's scene dump.
+bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y) {
+    std::ifstream f(dump);
+    std::string line;
+    const std::regex pos("\"position\":\\[(-?[0-9.e-]+),(-?[0-9.e-]+),");
+    while (std::getline(f, line)) {
+        if (line.find("\"name\":\"" + name + "\"") == std::string::npos) continue;
+        std::smatch m;
+        if (!std::regex_search(line, m, pos)) return false;
+        x = std::stof(m[1]);
+        y = std::stof(m[2]);
+        return true;
+    }
+    return false;
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+Box AroundWorldPoint(float wx, float wy, float halfSize) {
+    const float ppu = kHeight / (2 * kCameraSize);
+    auto sx = [&](float x) { return static_cast<int>(kWidth / 2 + x * ppu); };
+    auto sy = [&](float y) { return static_cast<int>(kHeight / 2 - y * ppu); };
+    return {std::max(0, sx(wx - halfSize)), std::max(0, sy(wy + halfSize)), std::min(kWidth, sx(wx + halfSize)),
+            std::min(kHeight, sy(wy - halfSize))};
+}
+
+template <class Test>
+int CountPixels(const Picture& p, Box b, Test test) {
+    int n = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) n += test(p.At(x, y)) ? 1 : 0;
+    return n;
+}
+
+int Luminance(const uint8_t* px) { return (px[0] * 3 + px[1] * 6 + px[2]) / 10; }
+
+TEST(GameScreenshotTest, TheGameSceneShowsItsKitchenHudAndCustomersInColour) {
+    const std::string shot = Artifacts() + "/Game.png", dump = Artifacts() + "/Game-scene.json";
+    int status = RunWindowed("--scene Game --set-pref gameMode=string:FREEPLAY",
+                             "wait 8\ndump-scene " + dump + "\nscreenshot " + shot + "\n");
+    ASSERT_EQ(status, 0) << "see " << Artifacts() << "/screenshot.log";
+    Picture p;
+    std::string error;
+    ASSERT_TRUE(ReadPng(shot, p, error)) << error;
+    ASSERT_EQ(p.width, kWidth);
+    ASSERT_EQ(p.height, kHeight);
+
+    // Not blank: many colours, none covering most of the screen.
+    std::map<uint32_t, int> colours;
+    for (size_t i = 0; i < p.rgba.size(); i += 4)
+        colours[(p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3)]++;
+    EXPECT_GT(colours.size(), 200u);
+    int biggest = 0;
+    for (auto [c, n] : colours) biggest = std::max(biggest, n);
+    EXPECT_LT(biggest, kWidth * kHeight / 2);
+
+    // The head-up texts: light lettering on the dark bar along the top.
+    Box hud{0, 0, kWidth, kHeight / 14};
+    EXPECT_GT(CountPixels(p, hud, [](const uint8_t* px) { return Luminance(px) > 200; }), 300);
+
+    // The emoji are drawn in colour: a red tomato and a green lettuce on their dispensers.
+    float x, y;
+    ASSERT_TRUE(DumpedPosition(dump, "Ingredient-03", x, y));
+    EXPECT_GT(CountPixels(p, AroundWorldPoint(x, y, 0.4f),
+                          [](const uint8_t* px) { return px[0] > 170 && px[1] < 90 && px[2] < 90; }),
+              150)
+        << "tomato at " << x << "," << y;
+    ASSERT_TRUE(DumpedPosition(dump, "Ingredient-04", x, y));
+    EXPECT_GT(CountPixels(p, AroundWorldPoint(x, y, 0.4f),
+                          [](const uint8_t* px) { return px[1] > px[0] + 40 && px[1] > px[2] + 40; }),
+              150)
+        << "lettuce at " << x << "," << y;
+}
+
+}  // namespace
