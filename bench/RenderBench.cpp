@@ -1,9 +1,16 @@
 // What drawing a frame costs on the desktop backend, with the software renderer on
 // a hidden window at the game's reference size, so the figure does not depend on a
-// graphics card. Scenarios run in one process, so they compare as ratios:
-// a busy kitchen scene against a bare clear-and-present frame.
+// graphics card. Scenarios run in one process, so they compare as ratios against a
+// bare clear-and-present frame:
+// - BusyFrame draws every item of a busy kitchen scene every frame;
+// - BusyAnimatedFrame is that scene as it plays: coins fly, patience bars shrink, a
+//   customer bobs and the clock ticks, while walls, counter and dispensers stand still,
+//   so the renderer redraws only where something changed.
+// The software renderer redraws everything when the clear colour changes, which the
+// bare and full scenarios use to keep it from skipping unchanged frames.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -49,31 +56,34 @@ DrawItem Label(float x, float y, float w, float h, Color color, const std::strin
     return item;
 }
 
-DrawList BareScene() {
+DrawList BareScene(int frame) {
     DrawList list;
     list.screenWidth = kWidth;
     list.screenHeight = kHeight;
+    list.clearColor = frame % 2 ? Color(0.2f, 0.2f, 0.2f) : Color(0.2f, 0.2f, 0.21f);
     return list;
 }
 
 // Laid out like the kitchen at its busiest: wall and floor, the counter with three
 // customers and their orders, ten ingredient dispensers, four drinks, the grill,
 // three plates with stacks, the head-up bar and coins flying to the counter.
-DrawList BusyScene() {
+DrawList BusyScene(int frame, bool animated) {
     const std::vector<std::string> food = {"🍞", "🥩", "🍅", "🥬", "🧀", "🧅", "🥓", "🥒", "🥚", "🍔"};
     const std::vector<std::string> drinks = {"🥤", "🧃", "🥛", "☕"};
     const std::vector<std::string> faces = {"🙂", "😠", "😋"};
-    DrawList list = BareScene();
+    DrawList list = BareScene(animated ? 0 : frame);
+    const int t = animated ? frame % 240 : 0;
     auto& items = list.items;
     items.push_back(Quad(540, 350, 1080, 700, Color(0.95f, 0.85f, 0.7f), "pattern:stripes"));
     items.push_back(Quad(540, 1250, 1080, 1100, Color(0.8f, 0.8f, 0.85f), "pattern:checker"));
     items.push_back(Quad(540, 760, 1060, 240, Color(0.55f, 0.35f, 0.2f), "shape:round"));
     for (int c = 0; c < 3; ++c) {
         float x = 200 + c * 340.0f;
-        items.push_back(Quad(x, 520, 280, 280, Color::White(), "glyph:" + faces[c]));
+        float bob = c == 1 ? std::round(4 * std::sin(t * 0.2f)) : 0;
+        items.push_back(Quad(x, 520 + bob, 280, 280, Color::White(), "glyph:" + faces[c]));
         items.push_back(Quad(x, 250, 300, 190, Color(1, 1, 1, 0.95f), "shape:round"));
         for (int k = 0; k < 4; ++k) items.push_back(Quad(x - 105 + k * 70.0f, 230, 64, 64, Color::White(), "glyph:" + food[(c + k) % 10]));
-        items.push_back(Quad(x, 300, 240, 18, Color(0.3f, 0.8f, 0.3f)));
+        items.push_back(Quad(x, 300, 240 - t * 0.5f, 18, Color(0.3f, 0.8f, 0.3f)));
         items.push_back(Label(x, 335, 240, 34, Color(0.2f, 0.2f, 0.2f), "$ " + std::to_string(20 + c * 7)));
     }
     for (int i = 0; i < 10; ++i) {
@@ -99,14 +109,15 @@ DrawList BusyScene() {
     }
     items.push_back(Quad(540, 60, 1080, 120, Color(0.1f, 0.1f, 0.15f, 0.85f)));
     items.push_back(Label(200, 60, 360, 56, Color(1, 0.85f, 0.3f), "🪙 1250"));
-    items.push_back(Label(540, 60, 300, 56, Color::White(), "03 : 42"));
+    items.push_back(Label(540, 60, 300, 56, Color::White(), "03 : " + std::to_string(42 - t / 60)));
     items.push_back(Label(860, 60, 360, 44, Color::White(), "Goal 900"));
     items.push_back(Quad(1020, 170, 90, 90, Color(0.9f, 0.9f, 0.9f), "shape:circle"));
     items.push_back(Quad(1020, 170, 56, 56, Color(0.2f, 0.2f, 0.2f), "glyph:⏸"));
     items.push_back(Label(540, 1720, 1000, 40, Color(0.2f, 0.2f, 0.2f), "Serve the burger before the customer leaves!"));
     items.push_back(Label(540, 1770, 1000, 30, Color(0.4f, 0.4f, 0.4f), "Tap an ingredient, then a plate."));
     for (int f = 0; f < 14; ++f) {
-        DrawItem coin = Quad(300 + f * 40.0f, 700 - f * 25.0f, 60, 60, Color(1, 1, 1, 1 - f / 16.0f), "glyph:🪙");
+        float step = static_cast<float>((f + t) % 14);
+        DrawItem coin = Quad(300 + step * 40.0f, 700 - step * 25.0f, 60, 60, Color(1, 1, 1, 1 - step / 16.0f), "glyph:🪙");
         items.push_back(coin);
     }
     for (int s = 0; s < 22; ++s) items.push_back(Quad(40 + s * 48.0f, 900, 40, 12, Color(0.9f, 0.8f, 0.5f)));
@@ -119,7 +130,7 @@ DrawList BusyScene() {
 
 struct Scenario {
     const char* name;
-    std::function<DrawList()> setup;
+    std::function<DrawList(int frame)> frame;
 };
 
 void Run(benchmark::State& state, const Scenario& scenario) {
@@ -128,16 +139,23 @@ void Run(benchmark::State& state, const Scenario& scenario) {
         state.SkipWithError("the SDL backend could not open");
         return;
     }
-    DrawList list = scenario.setup();
-    backend->Present(list);  // builds the caches; steady frames are what we measure
-    for (auto _ : state) backend->Present(list);
-    state.counters["items"] = static_cast<double>(list.items.size());
+    // Frames are made ahead, so only drawing is timed; a first pass fills the caches.
+    std::vector<DrawList> frames;
+    for (int f = 0; f < 240; ++f) frames.push_back(scenario.frame(f));
+    for (const DrawList& list : frames) backend->Present(list);
+    size_t next = 0;
+    for (auto _ : state) {
+        backend->Present(frames[next]);
+        next = (next + 1) % frames.size();
+    }
+    state.counters["items"] = static_cast<double>(frames[0].items.size());
 }
 
 const bool registered = [] {
     static const std::vector<Scenario> scenarios = {
-        {"RenderBench/BareFrame", BareScene},
-        {"RenderBench/BusyFrame", BusyScene},
+        {"RenderBench/BareFrame", [](int f) { return BareScene(f); }},
+        {"RenderBench/BusyFrame", [](int f) { return BusyScene(f, false); }},
+        {"RenderBench/BusyAnimatedFrame", [](int f) { return BusyScene(f, true); }},
     };
     for (const Scenario& s : scenarios)
         benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { Run(state, s); })

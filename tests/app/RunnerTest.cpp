@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,8 +25,10 @@ std::string ReadAll(const std::string& path) {
 
 // Runs the game binary with `args` and `script` on standard input.
 RunResult RunBistro(const std::string& args, const std::string& script = "") {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "runner_in.txt", out = dir + "runner_out.txt", err = dir + "runner_err.txt";
+    // CTest runs tests side by side: every run gets files of its own.
+    static int run = 0;
+    const std::string dir = testing::TempDir() + "runner-" + std::to_string(::getpid()) + "-" + std::to_string(++run);
+    const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
     std::ofstream(in) << script;
     std::string cmd = std::string(BISTRO_BINARY) + " --headless --scene-file Basic=" + Fixture("Basic.json") +
                       " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out +
@@ -70,7 +73,7 @@ TEST(RunnerTest, AFailedStepExitsOneAndNamesTheScriptLine) {
 }
 
 TEST(RunnerTest, PreferencesGoInFromTheCommandLineAndScriptAndOutAsJson) {
-    const std::string dump = testing::TempDir() + "runner_prefs.json";
+    const std::string dump = testing::TempDir() + "runner-prefs-" + std::to_string(::getpid()) + ".json";
     RunResult r = RunBistro("--scene Basic --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:3 "
                             "--set-pref Level-3=float:41.5 --dump-prefs " + dump + " --script -",
                             "expect-pref gameMode CAREER\nexpect-pref careerLevelID 3\nexpect-pref Level-3 41.5\n"

@@ -53,11 +53,12 @@ public:
     }
 
     // Whether `cp` (followed by `next`, 0 at the end) is drawn from the emoji font.
-    // ASCII never is (the emoji font maps digits and '#' for keycaps only); symbols
-    // both fonts know go to the emoji font where emoji usually live, or when the
-    // text asks for emoji presentation with U+FE0F.
+    // ASCII only as the base of a keycap ("1️⃣"): the emoji font maps digits and '#'
+    // for those alone. Symbols both fonts know go to the emoji font where emoji
+    // usually live, or when the text asks for emoji presentation with U+FE0F.
     static bool PrefersEmoji(char32_t cp, char32_t next, bool emojiHas, bool textHas) {
-        if (cp < 0x80 || !emojiHas || next == 0xFE0E) return false;
+        if (!emojiHas || next == 0xFE0E) return false;
+        if (cp < 0x80) return next == 0xFE0F || next == 0x20E3;
         bool emojiBlock = cp >= 0x1F000 || (cp >= 0x2300 && cp <= 0x23FF) || (cp >= 0x2600 && cp <= 0x27BF) ||
                           (cp >= 0x2B00 && cp <= 0x2BFF);
         return emojiBlock || next == 0xFE0F || !textHas;

@@ -105,8 +105,12 @@ void SdlBackend::Close() {
 }
 
 bool SdlBackend::PumpEvents(PointerTracker& tracker) {
-    if (!parts_->window) return false;
-    return parts_->events.Pump(parts_->window.get(), DrawableWidth(), DrawableHeight(), tracker);
+    Parts& p = *parts_;
+    if (!p.window) return false;
+    bool running = p.events.Pump(p.window.get(), DrawableWidth(), DrawableHeight(), tracker);
+    if (p.events.TexturesLostSinceLastCall()) p.painter->ForgetTextures();
+    if (p.events.RedrawNeededSinceLastCall()) p.painter->Invalidate();
+    return running;
 }
 
 bool SdlBackend::FocusLostSinceLastCall() { return parts_->events.FocusLostSinceLastCall(); }

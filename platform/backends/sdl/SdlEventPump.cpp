@@ -23,7 +23,13 @@ bool SdlEventPump::Pump(SDL_Window* window, int drawableW, int drawableH, Pointe
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocusLost(tracker);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    redrawNeeded_ = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET: redrawNeeded_ = true; break;
+            case SDL_RENDER_DEVICE_RESET: texturesLost_ = true; break;
             case SDL_APP_WILLENTERBACKGROUND: OnFocusLost(tracker); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -69,5 +75,17 @@ void SdlEventPump::OnFocusLost(PointerTracker& tracker) {
 bool SdlEventPump::FocusLostSinceLastCall() {
     bool lost = focusLost_;
     focusLost_ = false;
+    return lost;
+}
+
+bool SdlEventPump::RedrawNeededSinceLastCall() {
+    bool needed = redrawNeeded_;
+    redrawNeeded_ = false;
+    return needed;
+}
+
+bool SdlEventPump::TexturesLostSinceLastCall() {
+    bool lost = texturesLost_;
+    texturesLost_ = false;
     return lost;
 }

@@ -19,11 +19,17 @@ public:
     // positions (owned by the backend). Returns false once quitting was asked for.
     bool Pump(SDL_Window* window, int drawableW, int drawableH, PointerTracker& tracker);
     bool FocusLostSinceLastCall();
+    // True once after the window was resized, re-shown or otherwise may have lost its pixels.
+    bool RedrawNeededSinceLastCall();
+    // True once after the graphics device was reset and every texture is gone.
+    bool TexturesLostSinceLastCall();
 
 private:
     void OnFocusLost(PointerTracker& tracker);
 
     bool focusLost_ = false;
+    bool redrawNeeded_ = false;
+    bool texturesLost_ = false;
     bool mouseHeld_ = false;
     Vector2 mousePosition_;
     std::map<int64_t, Vector2> fingers_;  // touches down, at their last position

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/backends/sdl/DrawLayout.h"
 #include "platform/backends/sdl/ImageOps.h"
@@ -19,7 +21,7 @@ bool StartsWith(const std::string& s, const char* prefix, std::string& rest) {
 
 std::string SizeKey(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
 
-// Pixel edges of a span centred on `centre`, rounded so neighbours meet without gaps.
+// Pixel edges of a rectangle centred on (cx, cy), rounded so neighbours meet without gaps.
 SDL_Rect SnappedRect(float cx, float cy, float w, float h) {
     int x0 = static_cast<int>(std::lround(cx - w * 0.5f)), x1 = static_cast<int>(std::lround(cx + w * 0.5f));
     int y0 = static_cast<int>(std::lround(cy - h * 0.5f)), y1 = static_cast<int>(std::lround(cy + h * 0.5f));
@@ -28,83 +30,229 @@ SDL_Rect SnappedRect(float cx, float cy, float w, float h) {
 
 float Wrap01(float v) { return v - std::floor(v); }
 
+bool IsPlain(const std::string& texture) { return texture.empty() || texture == "shape:rect"; }
+
 }  // namespace
 
-std::string SdlPainter::Rgb::Key() const {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02x%02x%02x", r, g, b);
+std::string SdlPainter::Tint::Key() const {
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", r, g, b, bakedAlpha);
     return buf;
 }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), text_(fonts) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        exactSizes_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    // XRGB8888 has the layout of our ARGB pixels with the alpha byte ignored, so opaque
+    // pictures upload unchanged and copy to the window without conversion.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (software_ && window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+        opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
+}
+
+SdlPainter::Tint SdlPainter::TintOf(const Color& color) const {
+    Tint t{DrawLayout::ToByte(color.r), DrawLayout::ToByte(color.g), DrawLayout::ToByte(color.b),
+           DrawLayout::ToByte(color.a)};
+    if (software_) {
+        t.bakedAlpha = t.a >= 255 ? 255 : std::clamp((t.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep, kAlphaStep, 255);
+        t.drawAlpha = 255;
+    } else {
+        t.bakedAlpha = 255;
+        t.drawAlpha = t.a;
+    }
+    return t;
 }
 
 void SdlPainter::Draw(const DrawList& list) {
-    int screenW = list.screenWidth, screenH = list.screenHeight;
-    if (screenW <= 0 || screenH <= 0) SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, DrawLayout::ToByte(list.clearColor.r), DrawLayout::ToByte(list.clearColor.g),
-                           DrawLayout::ToByte(list.clearColor.b), 255);
-    SDL_RenderClear(renderer_);
-    for (const DrawItem& item : list.items) {
-        if (DrawLayout::ToByte(item.color.a) == 0) continue;
-        // Items wholly off screen cost nothing; a rotated one may reach its diagonal.
-        float reach = item.rotation != 0 ? std::hypot(item.width, item.height) * 0.5f
-                                         : std::max(item.width, item.height) * 0.5f;
-        if (item.kind == DrawKind::Quad && (item.x + reach < 0 || item.x - reach > screenW ||
-                                            item.y + reach < 0 || item.y - reach > screenH))
-            continue;
-        if (item.kind == DrawKind::Text) DrawText(item, screenH);
-        else DrawQuad(item);
+    int screenW = 0, screenH = 0;
+    SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
+    // Bold text is chosen against the screen the game laid out, which is the output
+    // except for a frame or two after a resize.
+    const int layoutH = list.screenHeight > 0 ? list.screenHeight : screenH;
+    std::vector<PixelBox> bounds;
+    bounds.reserve(list.items.size());
+    for (const DrawItem& item : list.items) bounds.push_back(BoundsOf(item, layoutH));
+
+    const PixelBox screen{0, 0, screenW, screenH};
+    const bool clear = !software_ || !CoversScreen(list, screenW, screenH);
+    const bool sameScreen = software_ && lastValid_ && lastSize_ == PixelSize{screenW, screenH} &&
+                            last_.clearColor == list.clearColor;
+    const std::vector<PixelBox> boxes =
+        sameScreen ? FrameDiff::Changed(last_.items, lastBounds_, list.items, bounds, screenW, screenH)
+                   : std::vector<PixelBox>{screen};
+    for (const PixelBox& box : boxes) DrawRegion(list, bounds, box, box == screen, clear, layoutH);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+
+    if (software_) {
+        last_ = list;
+        lastBounds_ = std::move(bounds);
+        lastSize_ = {screenW, screenH};
+        lastValid_ = true;
     }
     textures_.EndFrame();
     glyphBases_.EndFrame();
 }
 
+// Redraws everything inside `box`: the clear, then every item reaching into it, in order.
+void SdlPainter::DrawRegion(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& box, bool whole,
+                            bool clear, int layoutH) {
+    const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip);
+    if (clear) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, DrawLayout::ToByte(list.clearColor.r), DrawLayout::ToByte(list.clearColor.g),
+                               DrawLayout::ToByte(list.clearColor.b), 255);
+        // RenderClear ignores the clip rectangle; a fill keeps to it.
+        if (whole) SDL_RenderClear(renderer_);
+        else SDL_RenderFillRect(renderer_, &clip);
+    }
+    for (size_t i = 0; i < list.items.size(); ++i)
+        if (bounds[i].Overlaps(box)) DrawOne(list.items[i], layoutH);
+}
+
+void SdlPainter::ForgetTextures() {
+    textures_.Clear();
+    lastValid_ = false;
+}
+
+void SdlPainter::DrawOne(const DrawItem& item, int screenHeight) {
+    if (item.kind == DrawKind::Text) DrawText(item, screenHeight);
+    else DrawQuad(item);
+}
+
+// The pixels an item may touch, a little generously: cached sizes are rounded to
+// buckets and smooth edges reach half a pixel out. Empty for items that draw nothing.
+PixelBox SdlPainter::BoundsOf(const DrawItem& item, int screenHeight) {
+    constexpr int kMargin = 3;
+    if (DrawLayout::ToByte(item.color.a) == 0) return {};
+    float cx = item.x, cy = item.y, halfW = item.width * 0.5f, halfH = item.height * 0.5f;
+    if (item.kind == DrawKind::Text) {
+        const CachedTexture* t = TextTexture(item, screenHeight);
+        if (!t || !t->texture) return {};
+        SDL_FPoint topLeft = TextTopLeft(item, *t);
+        halfW = t->width * 0.5f, halfH = t->height * 0.5f;
+        if (item.rotation != 0) {
+            // Rotated text turns about the item's centre: take the circle its far corner sweeps.
+            float dx = std::max(std::fabs(topLeft.x - cx), std::fabs(topLeft.x + t->width - cx));
+            float dy = std::max(std::fabs(topLeft.y - cy), std::fabs(topLeft.y + t->height - cy));
+            halfW = halfH = std::hypot(dx, dy);
+        } else {
+            cx = topLeft.x + halfW, cy = topLeft.y + halfH;
+        }
+    } else if (item.width <= 0 || item.height <= 0) {
+        return {};
+    } else if (item.rotation != 0) {
+        const float rad = item.rotation * 3.14159265f / 180.0f, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+        const float w = halfW * c + halfH * s, h = halfW * s + halfH * c;
+        halfW = w, halfH = h;
+    }
+    return {static_cast<int>(std::floor(cx - halfW)) - kMargin, static_cast<int>(std::floor(cy - halfH)) - kMargin,
+            static_cast<int>(std::ceil(cx + halfW)) + kMargin, static_cast<int>(std::ceil(cy + halfH)) + kMargin};
+}
+
+// Whether the leading opaque, screen-wide, unrotated rectangles (walls, floors)
+// together hide every pixel, so clearing first would only be overwritten.
+bool SdlPainter::CoversScreen(const DrawList& list, int screenW, int screenH) const {
+    std::vector<std::pair<int, int>> bands;
+    for (const DrawItem& item : list.items) {
+        std::string rest;
+        bool opaqueLook = IsPlain(item.texture) || (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest));
+        if (item.kind != DrawKind::Quad || item.rotation != 0 || DrawLayout::ToByte(item.color.a) != 255 || !opaqueLook)
+            break;
+        SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
+        if (r.x > 0 || r.x + r.w < screenW) break;
+        bands.emplace_back(r.y, r.y + r.h);
+    }
+    std::sort(bands.begin(), bands.end());
+    int covered = 0;
+    for (const auto& [top, bottom] : bands) {
+        if (top > covered) return false;
+        covered = std::max(covered, bottom);
+    }
+    return covered >= screenH;
+}
+
 void SdlPainter::DrawQuad(const DrawItem& item) {
     if (item.width <= 0 || item.height <= 0) return;
-    const Rgb color{DrawLayout::ToByte(item.color.r), DrawLayout::ToByte(item.color.g),
-                    DrawLayout::ToByte(item.color.b), DrawLayout::ToByte(item.color.a)};
+    const Tint tint = TintOf(item.color);
     std::string rest;
-    if (item.texture.empty() || item.texture == "shape:rect") {
-        if (item.rotation == 0) FillRect(item, color);
-        else DrawShape(item, "rect", color);
+    if (IsPlain(item.texture)) {
+        if (item.rotation == 0) FillRect(SnappedRect(item.x, item.y, item.width, item.height), tint);
+        else DrawShape(item, "rect", tint);
     } else if (StartsWith(item.texture, "shape:", rest) && (rest == "circle" || rest == "round")) {
-        DrawShape(item, rest, color);
+        if (rest == "round" && software_ && item.rotation == 0) DrawRoundedSlices(item, tint);
+        else DrawShape(item, rest, tint);
     } else if (StartsWith(item.texture, "glyph:", rest)) {
-        DrawGlyph(item, rest, color);
+        DrawGlyph(item, rest, tint);
     } else if (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest)) {
-        DrawPattern(item, rest, color);
+        DrawPattern(item, rest, tint);
     } else {
         WarnUnknownTexture(item);
-        if (item.rotation == 0) FillRect(item, color);
-        else DrawShape(item, "rect", color);
+        if (item.rotation == 0) FillRect(SnappedRect(item.x, item.y, item.width, item.height), tint);
+        else DrawShape(item, "rect", tint);
     }
 }
 
-void SdlPainter::FillRect(const DrawItem& item, const Rgb& color) {
-    SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer_, &r);
+void SdlPainter::FillRect(const SDL_Rect& rect, const Tint& tint) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (!software_ || rect.w * rect.h > kBakedFillLimit) {
+        SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(tint.r), static_cast<Uint8>(tint.g),
+                               static_cast<Uint8>(tint.b), static_cast<Uint8>(tint.a));
+        SDL_RenderFillRect(renderer_, &rect);
+        return;
+    }
+    // The software renderer blends a fill in slow generic code, and fills opaque rows
+    // with streaming stores that cost more per row than a narrow row's pixels; a copy
+    // from a solid texture takes the fast paths instead.
+    const std::string key = "f|" + SizeKey(rect.w, rect.h) + "|" + tint.Key();
+    const CachedTexture* t = Find(key);
+    if (!t) t = Upload(key, PixelImage(rect.w, rect.h, tint.Baked()));
+    if (!t->texture) return;
+    PrepareCopy(*t, 255);
+    SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &rect);
 }
 
-void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape, const Rgb& color) {
+void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape, const Tint& tint) {
     const int w = DrawLayout::SizeBucket(item.width), h = DrawLayout::SizeBucket(item.height);
-    const std::string key = "s|" + shape + "|" + SizeKey(w, h) + "|" + color.Key();
-    const CachedTexture* t = textures_.Find(key);
+    const std::string key = "s|" + shape + "|" + SizeKey(w, h) + "|" + tint.Key();
+    const CachedTexture* t = Find(key);
     if (!t) {
-        PixelImage img = shape == "circle"  ? ShapeRaster::Circle(w, h, color.Opaque())
-                         : shape == "round" ? ShapeRaster::RoundedRect(w, h, color.Opaque())
-                                            : PixelImage(w, h, color.Opaque());
+        PixelImage img = shape == "circle"  ? ShapeRaster::Circle(w, h, tint.Baked())
+                         : shape == "round" ? ShapeRaster::RoundedRect(w, h, tint.Baked())
+                                            : PixelImage(w, h, tint.Baked());
         t = Upload(key, std::move(img));
     }
-    Blit(*t, item.x, item.y, item.width, item.height, item.rotation, color.a);
+    Blit(*t, item.x, item.y, item.width, item.height, item.rotation, tint.drawAlpha);
+}
+
+// A rounded rectangle as three filled rectangles (a cross) and four corners cut from
+// one cached circle: only the corners blend, however large the panel.
+void SdlPainter::DrawRoundedSlices(const DrawItem& item, const Tint& tint) {
+    const SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
+    const int radius = static_cast<int>(std::lround(std::min(r.w, r.h) * ShapeRaster::kCornerShare));
+    if (radius < 1) {
+        FillRect(r, tint);
+        return;
+    }
+    const int d = radius * 2;
+    const std::string key = "s|circle|" + SizeKey(d, d) + "|" + tint.Key();
+    const CachedTexture* corner = Find(key);
+    if (!corner) corner = Upload(key, ShapeRaster::Circle(d, d, tint.Baked()));
+    FillRect({r.x + radius, r.y, r.w - d, r.h}, tint);
+    FillRect({r.x, r.y + radius, radius, r.h - d}, tint);
+    FillRect({r.x + r.w - radius, r.y + radius, radius, r.h - d}, tint);
+    if (!corner->texture) return;
+    PrepareCopy(*corner, 255);
+    for (int cy = 0; cy < 2; ++cy)
+        for (int cx = 0; cx < 2; ++cx) {
+            SDL_Rect src{cx * radius, cy * radius, radius, radius};
+            SDL_Rect dst{cx ? r.x + r.w - radius : r.x, cy ? r.y + r.h - radius : r.y, radius, radius};
+            SDL_RenderCopy(renderer_, corner->texture.get(), &src, &dst);
+        }
 }
 
 const PixelImage& SdlPainter::GlyphBase(const std::string& glyph) {
@@ -114,125 +262,153 @@ const PixelImage& SdlPainter::GlyphBase(const std::string& glyph) {
     return glyphBases_.Insert(glyph, std::move(base), bytes);
 }
 
-void SdlPainter::DrawGlyph(const DrawItem& item, const std::string& glyph, const Rgb& color) {
+void SdlPainter::DrawGlyph(const DrawItem& item, const std::string& glyph, const Tint& tint) {
     const PixelImage& base = GlyphBase(glyph);
     if (base.Empty()) return;
     PixelSize fit = DrawLayout::FitInside({base.width, base.height}, item.width, item.height);
     if (fit.width <= 0) return;
     const int w = DrawLayout::SizeBucket(static_cast<float>(fit.width));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(fit.height) * w / fit.width)));
-    const std::string key = "g|" + SizeKey(w, h) + "|" + color.Key() + "|" + glyph;
-    const CachedTexture* t = textures_.Find(key);
+    const std::string key = "g|" + SizeKey(w, h) + "|" + tint.Key() + "|" + glyph;
+    const CachedTexture* t = Find(key);
     if (!t) {
         PixelImage img = ImageOps::Resample(base, w, h);
-        ImageOps::Tint(img, color.r, color.g, color.b);
-        t = Upload(key, std::move(img));
+        ImageOps::Tint(img, tint.r, tint.g, tint.b);
+        ImageOps::ScaleAlpha(img, tint.bakedAlpha);
+        t = Upload(key, std::move(img), true);
     }
-    Blit(*t, item.x, item.y, static_cast<float>(fit.width), static_cast<float>(fit.height), item.rotation, color.a);
+    Blit(*t, item.x, item.y, static_cast<float>(fit.width), static_cast<float>(fit.height), item.rotation,
+         tint.drawAlpha);
 }
 
-void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name, const Rgb& color) {
-    const int w = DrawLayout::SizeBucket(item.width), h = DrawLayout::SizeBucket(item.height);
-    const std::string key = "p|" + name + "|" + SizeKey(w, h) + "|" + color.Key();
-    const CachedTexture* t = textures_.Find(key);
-    if (!t) t = Upload(key, ShapeRaster::Pattern(name, w, h, color.Opaque()));
+void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name, const Tint& tint) {
+    // Made at the exact pixel size, so a screen-wide background tiles the screen exactly.
+    const SDL_Rect area = SnappedRect(item.x, item.y, item.width, item.height);
+    if (area.w <= 0 || area.h <= 0) return;
+    const std::string key = "p|" + name + "|" + SizeKey(area.w, area.h) + "|" + tint.Key();
+    const CachedTexture* t = Find(key);
+    if (!t) {
+        PixelImage img = ShapeRaster::Pattern(name, area.w, area.h, MakeArgb(255, tint.r, tint.g, tint.b));
+        ImageOps::ScaleAlpha(img, tint.bakedAlpha);
+        t = Upload(key, std::move(img));
+    }
     if (!t->texture) return;
     if (item.rotation != 0) {
-        Blit(*t, item.x, item.y, item.width, item.height, item.rotation, color.a);
+        Blit(*t, item.x, item.y, item.width, item.height, item.rotation, tint.drawAlpha);
         return;
     }
-    SDL_SetTextureAlphaMod(t->texture.get(), static_cast<Uint8>(color.a));
-    SDL_SetTextureBlendMode(t->texture.get(), t->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    PrepareCopy(*t, tint.drawAlpha);
     // Scrolling shifts where the texture starts; the part pushed past one edge comes
     // back in at the other, so the item is covered by up to four pieces. Texture v
     // runs up the screen, so a positive y offset moves the pattern down.
     const int ox = static_cast<int>(std::lround(Wrap01(item.textureOffset.x) * t->width)) % t->width;
     const int oy = static_cast<int>(std::lround(Wrap01(-item.textureOffset.y) * t->height)) % t->height;
-    const SDL_Rect area = exactSizes_ ? SnappedRect(item.x, item.y, item.width, item.height)
-                                      : SnappedRect(item.x, item.y, static_cast<float>(w), static_cast<float>(h));
-    const float sx = static_cast<float>(area.w) / t->width, sy = static_cast<float>(area.h) / t->height;
     const int xs[3] = {ox, t->width, t->width + ox}, ys[3] = {oy, t->height, t->height + oy};
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i) {
-            int srcX = xs[i] % t->width, srcY = ys[j] % t->height;
-            int srcW = xs[i + 1] - xs[i], srcH = ys[j + 1] - ys[j];
+            const int srcW = xs[i + 1] - xs[i], srcH = ys[j + 1] - ys[j];
             if (srcW <= 0 || srcH <= 0) continue;
-            SDL_Rect src{srcX, srcY, srcW, srcH};
-            int dx0 = static_cast<int>(std::lround((xs[i] - ox) * sx)), dx1 = static_cast<int>(std::lround((xs[i + 1] - ox) * sx));
-            int dy0 = static_cast<int>(std::lround((ys[j] - oy) * sy)), dy1 = static_cast<int>(std::lround((ys[j + 1] - oy) * sy));
-            SDL_Rect dst{area.x + dx0, area.y + dy0, dx1 - dx0, dy1 - dy0};
+            SDL_Rect src{xs[i] % t->width, ys[j] % t->height, srcW, srcH};
+            SDL_Rect dst{area.x + xs[i] - ox, area.y + ys[j] - oy, srcW, srcH};
             SDL_RenderCopy(renderer_, t->texture.get(), &src, &dst);
         }
 }
 
-void SdlPainter::DrawText(const DrawItem& item, int screenHeight) {
+const SdlPainter::CachedTexture* SdlPainter::TextTexture(const DrawItem& item, int screenHeight) {
     const int lineHeight = static_cast<int>(std::lround(item.height));
-    if (item.text.empty() || lineHeight <= 0) return;
-    const Rgb color{DrawLayout::ToByte(item.color.r), DrawLayout::ToByte(item.color.g),
-                    DrawLayout::ToByte(item.color.b), DrawLayout::ToByte(item.color.a)};
+    if (item.text.empty() || lineHeight <= 0) return nullptr;
+    const Tint tint = TintOf(item.color);
     const bool bold = lineHeight >= kBoldShare * screenHeight;
     const int boxWidth = static_cast<int>(std::lround(std::max(0.0f, item.width)));
     const std::string key = "t|" + std::to_string(lineHeight) + "|" + std::to_string(boxWidth) + "|" +
-                            std::to_string(static_cast<int>(item.align)) + (bold ? "b|" : "r|") + color.Key() + "|" +
+                            std::to_string(static_cast<int>(item.align)) + (bold ? "b|" : "r|") + tint.Key() + "|" +
                             item.text;
-    const CachedTexture* t = textures_.Find(key);
-    if (!t) {
-        t = Upload(key, text_.Block(item.text, lineHeight, color.Opaque(), bold, item.align, static_cast<float>(boxWidth)));
-    }
-    if (!t->texture) return;
-    const float left = DrawLayout::AlignedLeft(item.align, item.x, static_cast<float>(boxWidth), static_cast<float>(t->width));
-    const float centreX = std::round(left) + t->width * 0.5f;
+    if (const CachedTexture* t = Find(key)) return t;
+    PixelImage img = text_.Block(item.text, lineHeight, MakeArgb(255, tint.r, tint.g, tint.b), bold, item.align,
+                                 static_cast<float>(boxWidth));
+    ImageOps::ScaleAlpha(img, tint.bakedAlpha);
+    return Upload(key, std::move(img));
+}
+
+// Text sits in its box by alignment and is centred on the item's y, on whole pixels.
+SDL_FPoint SdlPainter::TextTopLeft(const DrawItem& item, const CachedTexture& t) const {
+    const float boxWidth = std::round(std::max(0.0f, item.width));
+    return {std::round(DrawLayout::AlignedLeft(item.align, item.x, boxWidth, static_cast<float>(t.width))),
+            std::round(item.y - t.height * 0.5f)};
+}
+
+void SdlPainter::DrawText(const DrawItem& item, int screenHeight) {
+    const CachedTexture* t = TextTexture(item, screenHeight);
+    if (!t || !t->texture) return;
+    const SDL_FPoint topLeft = TextTopLeft(item, *t);
+    PrepareCopy(*t, TintOf(item.color).drawAlpha);
+    SDL_FRect dst{topLeft.x, topLeft.y, static_cast<float>(t->width), static_cast<float>(t->height)};
     if (item.rotation == 0) {
-        Blit(*t, centreX, item.y, static_cast<float>(t->width), static_cast<float>(t->height), 0, color.a);
+        SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
         return;
     }
     // Rotated text turns about the item's centre, not the text's own.
-    SDL_SetTextureAlphaMod(t->texture.get(), static_cast<Uint8>(color.a));
-    SDL_SetTextureBlendMode(t->texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_FRect dst{std::round(left), std::round(item.y - t->height * 0.5f), static_cast<float>(t->width),
-                  static_cast<float>(t->height)};
-    SDL_FPoint pivot{item.x - dst.x, item.y - dst.y};
+    SDL_FPoint pivot{item.x - topLeft.x, item.y - topLeft.y};
     SDL_RenderCopyExF(renderer_, t->texture.get(), nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
-void SdlPainter::Blit(const CachedTexture& t, float x, float y, float w, float h, float rotation, int alpha) {
-    SDL_Texture* tex = t.texture.get();
-    if (!tex) return;
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(alpha));
-    SDL_SetTextureBlendMode(tex, t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect dst;
-    if (exactSizes_) {
-        dst = {x - w * 0.5f, y - h * 0.5f, w, h};
-    } else {
-        // Whole pixels and the texture's own size keep the software renderer on its fast unscaled copy.
-        dst = {std::round(x - t.width * 0.5f), std::round(y - t.height * 0.5f), static_cast<float>(t.width),
-               static_cast<float>(t.height)};
-    }
-    // DrawItem angles are counter-clockwise on screen; SDL turns clockwise.
-    if (rotation == 0) SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
-    else SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+void SdlPainter::PrepareCopy(const CachedTexture& t, int alpha) {
+    SDL_SetTextureAlphaMod(t.texture.get(), static_cast<Uint8>(alpha));
+    SDL_SetTextureBlendMode(t.texture.get(), t.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-const SdlPainter::CachedTexture* SdlPainter::Upload(const std::string& key, PixelImage image) {
-    if (image.Empty()) {
-        // Remember that there is nothing to draw, so the string is not laid out again every frame.
-        return &textures_.Insert(key, CachedTexture{}, 64);
+void SdlPainter::Blit(const CachedTexture& t, float x, float y, float w, float h, float rotation, int alpha) {
+    if (!t.texture) return;
+    PrepareCopy(t, alpha);
+    SDL_FRect dst;
+    if (!software_) {
+        const float sx = w / t.fullWidth, sy = h / t.fullHeight;
+        dst = {x - w * 0.5f + t.left * sx, y - h * 0.5f + t.top * sy, t.width * sx, t.height * sy};
+    } else {
+        // Whole pixels and the texture's own size keep the software renderer on its unscaled copy.
+        dst = {std::round(x - t.fullWidth * 0.5f) + t.left, std::round(y - t.fullHeight * 0.5f) + t.top,
+               static_cast<float>(t.width), static_cast<float>(t.height)};
     }
+    if (rotation == 0) {
+        SDL_RenderCopyF(renderer_, t.texture.get(), nullptr, &dst);
+        return;
+    }
+    // DrawItem angles are counter-clockwise on screen; SDL turns clockwise. The pivot
+    // is the item's centre, which a trimmed texture no longer has as its own.
+    SDL_FPoint pivot{x - dst.x, y - dst.y};
+    SDL_RenderCopyExF(renderer_, t.texture.get(), nullptr, &dst, -rotation, &pivot, SDL_FLIP_NONE);
+}
+
+const SdlPainter::CachedTexture* SdlPainter::Upload(const std::string& key, PixelImage image, bool trim) {
+    CachedTexture cached;
+    cached.fullWidth = image.width;
+    cached.fullHeight = image.height;
+    if (trim && software_) {
+        ImageOps::Box box = ImageOps::VisibleBox(image);
+        if (box.width != image.width || box.height != image.height) image = ImageOps::Crop(image, box);
+        cached.left = box.x;
+        cached.top = box.y;
+    }
+    // An empty entry remembers that there is nothing to draw, so the string is not laid out every frame.
+    if (image.Empty()) return &textures_.Insert(key, std::move(cached), 64);
     if (maxTextureSize_ > 0 && (image.width > maxTextureSize_ || image.height > maxTextureSize_)) {
         PixelSize fit = DrawLayout::FitInside({image.width, image.height}, static_cast<float>(maxTextureSize_),
                                               static_cast<float>(maxTextureSize_));
         image = ImageOps::Resample(image, fit.width, fit.height);
     }
-    TextureHandle texture(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (!texture) {
+    cached.opaque = image.Opaque();
+    const bool large = image.pixels.size() >= kNativeFormatMinPixels;
+    const Uint32 format = cached.opaque && large ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    cached.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!cached.texture) {
         std::fprintf(stderr, "Could not make a %dx%d texture (SDL: %s)\n", image.width, image.height, SDL_GetError());
         return &textures_.Insert(key, CachedTexture{}, 64);
     }
-    SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Argb)));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    CachedTexture cached{std::move(texture), image.width, image.height, image.Opaque()};
-    size_t bytes = image.pixels.size() * sizeof(Argb);
+    SDL_UpdateTexture(cached.texture.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Argb)));
+    SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+    cached.width = image.width;
+    cached.height = image.height;
+    const size_t bytes = image.pixels.size() * sizeof(Argb);
     return &textures_.Insert(key, std::move(cached), bytes);
 }
 

@@ -2,11 +2,22 @@
 // Draws a DrawList with an SDL_Renderer, item by item, back to front. Everything
 // that is not a plain rectangle becomes a texture made once and cached: shapes and
 // patterns at their pixel size, glyphs fitted to their rectangle, text blocks per
-// string, size and colour. Tints are baked into the cached pixels (the software
-// renderer blits untinted textures several times faster); alpha is applied per draw.
+// string, size and colour. Tints are baked into the cached pixels.
+//
+// The software renderer (the fallback, and what the benchmark measures) is only
+// fast on its plain paths: unscaled copies without colour or alpha modulation, and
+// opaque copies in the window's own pixel format. So there, textures are copied 1:1
+// at their bucketed size, translucency is baked in too (in coarse steps), glyphs are
+// trimmed to their ink, rounded rectangles are filled rectangles with four small
+// corners, and the clear is skipped when opaque backgrounds cover the screen. Above
+// all, the software renderer keeps the previous frame's pixels, so only the boxes
+// where items changed since then are redrawn (FrameDiff), clipped to those boxes.
 #include <string>
 #include <unordered_set>
+#include <vector>
 
+#include "platform/backends/sdl/DrawLayout.h"
+#include "platform/backends/sdl/FrameDiff.h"
 #include "platform/backends/sdl/LruCache.h"
 #include "platform/backends/sdl/PixelImage.h"
 #include "platform/backends/sdl/SdlHandles.h"
@@ -15,50 +26,85 @@
 
 class SdlPainter {
 public:
-    // Budgets for what the caches keep between frames.
-    static constexpr size_t kTextureBudget = 160u << 20;
+    // What the caches keep between frames.
+    static constexpr size_t kTextureBudget = 192u << 20;
     static constexpr size_t kGlyphBudget = 16u << 20;
     // Text at least this share of the screen height tall is set in bold.
     static constexpr float kBoldShare = 0.03f;
+    // Baked translucency comes in steps of this much (of 255), so a fade reuses textures.
+    static constexpr int kAlphaStep = 8;
+    // On the software renderer, plain rectangles up to this many pixels are copied from
+    // a solid texture; larger ones (a screen-wide dimmer) are filled directly, to spare memory.
+    static constexpr int kBakedFillLimit = 1 << 20;
+
+    // Opaque pictures at least this large are kept in the window's pixel format: their
+    // copies are cheaper per pixel, but each costs more to start, so small ones stay ARGB.
+    static constexpr size_t kNativeFormatMinPixels = 1 << 16;
 
     // `renderer` is owned by the backend, which keeps it alive as long as this painter.
     SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts);
 
-    // Clears to the list's colour and draws every item; the caller presents.
+    // Makes the frame show `list` (cleared to its colour, every item drawn); the caller presents.
     void Draw(const DrawList& list);
+    // The window's pixels may be gone (resized, re-shown): the next frame draws everything.
+    void Invalidate() { lastValid_ = false; }
+    // The renderer lost its textures (a graphics device reset): make them again.
+    void ForgetTextures();
 
 private:
     struct CachedTexture {
         TextureHandle texture;
-        int width = 0, height = 0;
+        int width = 0, height = 0;          // the texture's pixels
+        int left = 0, top = 0;              // where they sit in the full picture (trimmed glyphs)
+        int fullWidth = 0, fullHeight = 0;  // the picture before trimming
         bool opaque = false;
     };
-    struct Rgb {
+    // An item's colour as bytes, split into what is baked into pixels and what is
+    // applied when drawing.
+    struct Tint {
         int r = 255, g = 255, b = 255, a = 255;
-        Argb Opaque() const { return MakeArgb(255, r, g, b); }
+        int bakedAlpha = 255, drawAlpha = 255;
+        Argb Baked() const { return MakeArgb(bakedAlpha, r, g, b); }
         std::string Key() const;
     };
 
+    Tint TintOf(const Color& color) const;
+    void DrawRegion(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& box, bool whole,
+                    bool clear, int layoutH);
+    void DrawOne(const DrawItem& item, int screenHeight);
+    PixelBox BoundsOf(const DrawItem& item, int screenHeight);
+    const CachedTexture* TextTexture(const DrawItem& item, int screenHeight);
+    SDL_FPoint TextTopLeft(const DrawItem& item, const CachedTexture& t) const;
+    bool CoversScreen(const DrawList& list, int screenW, int screenH) const;
     void DrawQuad(const DrawItem& item);
     void DrawText(const DrawItem& item, int screenHeight);
-    void FillRect(const DrawItem& item, const Rgb& color);
-    void DrawShape(const DrawItem& item, const std::string& shape, const Rgb& color);
-    void DrawGlyph(const DrawItem& item, const std::string& glyph, const Rgb& color);
-    void DrawPattern(const DrawItem& item, const std::string& name, const Rgb& color);
-    // Copies a cached texture centred on (x, y), shown w x h where sizes are exact.
+    void FillRect(const SDL_Rect& rect, const Tint& tint);
+    void DrawShape(const DrawItem& item, const std::string& shape, const Tint& tint);
+    void DrawRoundedSlices(const DrawItem& item, const Tint& tint);
+    void DrawGlyph(const DrawItem& item, const std::string& glyph, const Tint& tint);
+    void DrawPattern(const DrawItem& item, const std::string& name, const Tint& tint);
+    // Copies a cached texture centred on (x, y); on accelerated renderers scaled so
+    // its full picture is w x h, on the software renderer at its own size.
     void Blit(const CachedTexture& t, float x, float y, float w, float h, float rotation, int alpha);
+    void PrepareCopy(const CachedTexture& t, int alpha);
 
-    const CachedTexture* Upload(const std::string& key, PixelImage image);
+    const CachedTexture* Find(const std::string& key) { return textures_.Find(key); }
+    // Makes a texture of `image` (trimmed to its ink if `trim` on the software renderer).
+    const CachedTexture* Upload(const std::string& key, PixelImage image, bool trim = false);
     const PixelImage& GlyphBase(const std::string& glyph);
     void WarnUnknownTexture(const DrawItem& item);
 
     SDL_Renderer* renderer_;
     TextRasterizer text_;
-    // Accelerated renderers scale textures for free, so cached textures are shown
-    // at the exact item size; the software renderer copies them 1:1 at their bucket size.
-    bool exactSizes_ = false;
-    int maxTextureSize_ = 0;  // 0: no limit
+    bool software_ = true;
+    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the window's format where copies are cheapest
+    int maxTextureSize_ = 0;                          // 0: no limit
     LruCache<CachedTexture> textures_{kTextureBudget};
     LruCache<PixelImage> glyphBases_{kGlyphBudget};
     std::unordered_set<std::string> warned_;
+    // The frame on screen, for working out what the next one changes.
+    DrawList last_;
+    std::vector<PixelBox> lastBounds_;
+    PixelSize lastSize_;
+    bool lastValid_ = false;
 };

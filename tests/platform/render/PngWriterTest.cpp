@@ -221,8 +221,8 @@ TEST(PngWriterTest, DecodesBackToTheSamePixels) {
 }
 
 TEST(PngWriterTest, FlatScreenshotsCompress) {
-    std::vector<uint8_t> rgba = Image(540, 900, [](int x, int y) { return y < 450 ? 0xE0C090FFu : 0x405060FFu; });
-    std::vector<uint8_t> file = PngWriter::Encode(540, 900, rgba);
+    std::vector<uint8_t> rgba = Image(270, 450, [](int x, int y) { return y < 200 ? 0xE0C090FFu : 0x405060FFu; });
+    std::vector<uint8_t> file = PngWriter::Encode(270, 450, rgba);
     EXPECT_LT(file.size(), rgba.size() / 50);
 }
 

@@ -1,0 +1,207 @@
+#include "game/MainGameController.h"
+
+#include "customers/CustomerController.h"
+#include "game/FloatText.h"
+#include "menus/PrefKeys.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Camera.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
+    f.Field("countdownObject", &MainGameController::countdownObject)
+        .Field("delayedStartTime", &MainGameController::delayedStartTime)
+        .Field("tutorialCustomers", &MainGameController::tutorialCustomers)
+        .Field("tutorialModeIndicatorUI", &MainGameController::tutorialModeIndicatorUI)
+        .Field("freeplayGoalBallance", &MainGameController::freeplayGoalBallance)
+        .Field("availableTime", &MainGameController::availableTime)
+        .Field("customers", &MainGameController::customers)
+        .Field("availableSeatForCustomers", &MainGameController::availableSeatForCustomers)
+        .Field("seatPositions", &MainGameController::seatPositions)
+        .Field("additionalItems", &MainGameController::additionalItems)
+        .Field("gameoverPanelHolder", &MainGameController::gameoverPanelHolder)
+        .Field("moneyText", &MainGameController::moneyText)
+        .Field("missionText", &MainGameController::missionText)
+        .Field("timeText", &MainGameController::timeText)
+        .Field("missionTargetUI", &MainGameController::missionTargetUI)
+        .Field("missionTimeUI", &MainGameController::missionTimeUI)
+        .Field("resultStarsUI", &MainGameController::resultStarsUI)
+        .Field("tutorialIsCompletedUI", &MainGameController::tutorialIsCompletedUI)
+        .Field("endPanelLabelUI", &MainGameController::endPanelLabelUI)
+        .Field("retryButton", &MainGameController::retryButton)
+        .Field("levelTimeHolder", &MainGameController::levelTimeHolder)
+        .Field("defaultCamSize", &MainGameController::defaultCamSize)
+        .Field("defaultScreenRatio", &MainGameController::defaultScreenRatio)
+        .Field("availableStarIcons", &MainGameController::availableStarIcons);
+}
+
+void MainGameController::Awake() {
+    Init();
+    FixCamSizeInThinDevices();
+}
+
+void MainGameController::Start() { StartRoutine(StartGameCo()); }
+
+void MainGameController::Init() {
+    Time::SetTargetFrameRate(60);
+
+    maxSlotState = 6;
+    SetShown(gameoverPanelHolder, false);
+    totalPenalties = 0;
+    totalMoneyMade = 0;
+    gameIsFinished = false;
+    gameIsStarted = false;
+
+    seconds = 0;
+    minutes = 0;
+    delay = 6;
+    canCreateNewCustomer = false;
+
+    for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
+    ShowExtraItems();
+
+    gameMode = Prefs::HasKey(PrefKeys::kGameMode) ? Prefs::GetString(PrefKeys::kGameMode) : "FREEPLAY";
+    // A mode the game does not know (a damaged save) plays as free play rather
+    // than with the last game's target.
+    if (gameMode != "CAREER") gameMode = "FREEPLAY";
+    if (gameMode == "FREEPLAY") {
+        requiredBalance = freeplayGoalBallance;
+        gameTime = 0;
+        canUseCandy = true;
+    } else {
+        requiredBalance = Prefs::GetInt(PrefKeys::kCareerGoalBallance);
+        availableTime = Prefs::GetInt(PrefKeys::kCareerAvailableTime);
+        canUseCandy = Prefs::GetInt(PrefKeys::kCanUseCandy) == 1;
+    }
+
+    if (Prefs::GetInt(PrefKeys::kIsTutorial) == 1) {
+        isTutorial = true;
+        SetShown(tutorialModeIndicatorUI, true);
+        SetShown(countdownObject, false);
+        SetShown(levelTimeHolder, false);
+        gameIsStarted = true;
+    } else {
+        isTutorial = false;
+        SetShown(tutorialModeIndicatorUI, false);
+        SetShown(countdownObject, true);
+        StartRoutine(EnableDelayedStart());
+    }
+    isTutorialCustomerPresentInScene = false;
+}
+
+// Shop item i + 1 owned shows extra scene item i ("shopItem-1" decides item 0).
+void MainGameController::ShowExtraItems() {
+    for (size_t i = 0; i < additionalItems.size(); ++i)
+        SetShown(additionalItems[i], Prefs::GetInt(PrefKeys::ShopItemKey(static_cast<int>(i) + 1)) == 1);
+}
+
+void MainGameController::FixCamSizeInThinDevices() {
+    mainCam = Camera::main();
+    if (!mainCam) {
+        // The camera may not have woken yet when this runs on creation.
+        if (GameObject* tagged = GameObject::FindWithTag("MainCamera")) mainCam = tagged->GetComponent<Camera>();
+    }
+    const World& world = World::Current();
+    const int height = world.ScreenHeight();
+    const int width = world.ScreenWidth();
+    currentScreenRatio = static_cast<float>(height) / (static_cast<float>(width) + 0.001f);
+    ratioDiff = currentScreenRatio - defaultScreenRatio;
+
+    Log::Write("Screen.height: " + std::to_string(height));
+    Log::Write("Screen.width: " + std::to_string(width));
+    Log::Write("currentScreenRatio: " + FloatText(currentScreenRatio));
+    Log::Write("ratioDiff: " + FloatText(ratioDiff));
+
+    if (ratioDiff > 0.2f && mainCam) mainCam->orthographicSize = ratioDiff * 2.5f + defaultCamSize;
+}
+
+Routine MainGameController::EnableDelayedStart() {
+    co_await Seconds(delayedStartTime);
+    gameIsStarted = true;
+    if (countdownObject) Destroy(countdownObject.Get());
+}
+
+Routine MainGameController::StartGameCo() {
+    if (countdownObject && countdownObject->activeInHierarchy()) co_await Seconds(delayedStartTime);
+    co_await Seconds(1);
+    canCreateNewCustomer = true;
+}
+
+void MainGameController::Update() {
+    TickClockAndEndCheck();
+    SpawnStep();
+    if (totalMoneyMade < 0) totalMoneyMade = 0;
+}
+
+// The clock (manageClock), the head-up texts (manageGuiTexts) and the end check
+// (CheckGameWinState) run here, first in the tick and only while the game goes
+// on. They are added with the end-of-game work; until then this does nothing,
+// so the clock label keeps the scene's text and no game ends by itself.
+void MainGameController::TickClockAndEndCheck() {
+    if (gameIsFinished) return;
+}
+
+void MainGameController::SpawnStep() {
+    if (!canCreateNewCustomer || gameIsFinished || monitorAvailableSeats() == 0) return;
+    if (isTutorial) {
+        // The tutorial's customers always take the second-lowest free seat.
+        if (freeSeatIndex.size() >= 2) createCustomer(freeSeatIndex[1]);
+        return;
+    }
+    createCustomer(freeSeatIndex[Random::Range(0, static_cast<int>(freeSeatIndex.size()))]);
+}
+
+int MainGameController::monitorAvailableSeats() {
+    freeSeatIndex.clear();
+    for (size_t i = 0; i < availableSeatForCustomers.size(); ++i)
+        if (availableSeatForCustomers[i]) freeSeatIndex.push_back(static_cast<int>(i));
+    return freeSeatIndex.empty() ? 0 : -1;
+}
+
+void MainGameController::createCustomer(int _seatIndex) {
+    if (isTutorial && isTutorialCustomerPresentInScene) return;
+    if (_seatIndex < 0 || _seatIndex >= static_cast<int>(seatPositions.size()) ||
+        _seatIndex >= static_cast<int>(availableSeatForCustomers.size()))
+        return;
+
+    Ref<GameObject> chosen;
+    if (isTutorial) {
+        const int step = TutorialManager::currentTutorialStep;
+        const int index = step == 0 ? 0 : step == 6 ? 1 : step == 8 ? 2 : -1;
+        if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;
+        chosen = tutorialCustomers[index];
+        isTutorialCustomerPresentInScene = true;
+    } else {
+        if (customers.empty()) return;
+        chosen = customers[Random::Range(0, static_cast<int>(customers.size()))];
+    }
+    if (!chosen) return;
+
+    canCreateNewCustomer = false;
+    StartRoutine(reactiveCustomerCreation());
+    availableSeatForCustomers[_seatIndex] = false;
+
+    const Vector3 seat = seatPositions[_seatIndex];
+    GameObject* customer = Instantiate(chosen.Get(), Vector3(-5, seat.y, 0.2f), Vector3());
+    if (auto* controller = customer->GetComponent<CustomerController>()) {
+        controller->mySeat = _seatIndex;
+        controller->destination = seat;
+    }
+}
+
+Routine MainGameController::reactiveCustomerCreation() {
+    co_await Seconds(static_cast<float>(delay));
+    canCreateNewCustomer = true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The game scene's controller (object tagged "GameController"). It holds the
+// shared state of the current game as class-wide fields, sets a new game up from
+// the mode and level the menus saved, fits the camera to tall screens, runs the
+// start delay and fills free seats with customers.
+//
+// The clock, the head-up texts and the end-of-game check join the frame tick in
+// a later step (see TickClockAndEndCheck); until then the clock does not run and
+// a game never ends by itself.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Material.h"
+
+class GameObject;
+class Camera;
+class Text;
+class Image;
+
+class MainGameController : public Behaviour {
+public:
+    // Shared game state, reset by Init at the start of every game.
+    inline static bool isTutorial = false;
+    inline static bool isTutorialCustomerPresentInScene = false;
+    inline static bool canUseCandy = false;
+    inline static std::string gameMode = "FREEPLAY";
+    inline static float gameTime = 0;
+    inline static int requiredBalance = 0;
+    inline static int globalTrashLoss = 15;
+    inline static int totalPenalties = 0;
+    inline static int totalMoneyMade = 0;
+    inline static bool gameIsFinished = false;
+    inline static bool gameIsStarted = false;
+    inline static int maxSlotState = 6;
+
+    // Scene-set fields and working state.
+    Ref<GameObject> countdownObject;
+    float delayedStartTime = 4.5f;
+    std::vector<Ref<GameObject>> tutorialCustomers;
+    Ref<GameObject> tutorialModeIndicatorUI;
+    int freeplayGoalBallance = 10000;
+    int availableTime = 0;
+    std::vector<Ref<GameObject>> customers;
+    std::vector<bool> availableSeatForCustomers;
+    std::vector<Vector3> seatPositions;
+    std::vector<Ref<GameObject>> additionalItems;
+    std::string remainingTime;
+    int seconds = 0;
+    int minutes = 0;
+    int delay = 0;
+    bool canCreateNewCustomer = false;
+    Ref<GameObject> gameoverPanelHolder;
+    Ref<Text> moneyText;
+    Ref<Text> missionText;
+    Ref<Text> timeText;
+    Ref<Text> missionTargetUI;
+    Ref<Text> missionTimeUI;
+    Ref<Image> resultStarsUI;
+    Ref<Text> tutorialIsCompletedUI;
+    Ref<Text> endPanelLabelUI;
+    Ref<GameObject> retryButton;
+    Ref<GameObject> levelTimeHolder;
+    Ref<Camera> mainCam;
+    float currentScreenRatio = 0;
+    float ratioDiff = 0;
+    float defaultCamSize = 5.05f;
+    float defaultScreenRatio = 1.6666f;
+    std::vector<Sprite> availableStarIcons;
+    std::vector<int> freeSeatIndex;
+
+    static void Describe(FieldBuilder<MainGameController>& f);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Init();
+    void FixCamSizeInThinDevices();
+    Routine EnableDelayedStart();
+
+    // -1 when at least one seat is free, 0 when none is; rebuilds freeSeatIndex.
+    int monitorAvailableSeats();
+    void createCustomer(int _seatIndex);
+    Routine reactiveCustomerCreation();
+
+private:
+    Routine StartGameCo();
+    void TickClockAndEndCheck();
+    void SpawnStep();
+    void ShowExtraItems();
+};

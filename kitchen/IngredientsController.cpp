@@ -1,0 +1,70 @@
+#include "kitchen/IngredientsController.h"
+
+#include "game/MainGameController.h"
+#include "kitchen/KitchenPointer.h"
+#include "kitchen/ProductMover.h"
+#include "platform/input/Collider.h"
+#include "presentation/SfxPlayer.h"
+
+namespace {
+// Ingredients lie flat on the counter: the template's mesh is turned to face the camera.
+const Vector3 kIngredientAngles{90, 180, 0};
+const Vector3 kReadyScale{0.085f, 0.01f, 0.05f};
+const Vector3 kRawScale{0.085f, 0.01f, 0.06f};
+constexpr int kTakenSfx = 5;
+}  // namespace
+
+void IngredientsController::Awake() {
+    delayTime = 0.25f;
+    itemIsInHand = false;
+}
+
+void IngredientsController::Update() {
+    ManagePlayerDrag();
+    if (KitchenPointer::IsUp()) itemIsInHand = false;
+}
+
+void IngredientsController::ManagePlayerDrag() {
+    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
+    if (!KitchenPointer::Accepts(hitInfo, "ingredient", *gameObject())) return;
+    if (needsProcess) CreateRawIngredient();
+    else CreateIngredient();
+}
+
+void IngredientsController::CreateIngredient() { CreateInHand(false); }
+
+void IngredientsController::CreateRawIngredient() { CreateInHand(true); }
+
+GameObject* IngredientsController::Template() const {
+    if (factoryID < 1 || factoryID > static_cast<int>(ingredientsArray.size())) return nullptr;
+    return ingredientsArray[static_cast<size_t>(factoryID - 1)].Get();
+}
+
+void IngredientsController::CreateInHand(bool raw) {
+    if (!canCreate || !MainGameController::gameIsStarted || MainGameController::gameIsFinished) return;
+    GameObject* tmpl = Template();
+    if (!tmpl) return;
+    canCreate = false;
+    itemIsInHand = true;
+
+    Vector3 at = transform().position();
+    GameObject* item = Instantiate(tmpl, {at.x, at.y, at.z + Zoffset}, kIngredientAngles);
+    // The grill takes the "-RAW" off again once the ingredient is cooked.
+    item->SetName(raw ? tmpl->name() + "-RAW" : tmpl->name());
+    item->SetTag(raw ? "rawIngredient" : "deliveryQueueItem");
+    // Picks pass through a ready ingredient, on the way and on the plate; a raw
+    // one keeps its collider so that it can be picked again on the grill.
+    if (auto* collider = item->GetComponent<Collider>(); collider && !raw) collider->enabled = false;
+    if (auto* mover = item->GetComponent<ProductMover>()) {
+        mover->factoryID = factoryID;
+        mover->needsProcess = raw;
+    }
+    item->transform().localScale = raw ? kRawScale : kReadyScale;
+    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kTakenSfx);
+    StartRoutine(Reactivate());
+}
+
+Routine IngredientsController::Reactivate() {
+    co_await Seconds(delayTime);
+    canCreate = true;
+}

@@ -1,0 +1,104 @@
+#include "kitchen/KitchenPointer.h"
+
+#include "kitchen/IngredientsController.h"
+#include "platform/input/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "serving/PlateController.h"
+
+namespace {
+constexpr float kNoCandidate = 1000000.0f;
+}
+
+bool KitchenPointer::IsUp() { return Input::TouchCount() == 0 && !Input::GetMouseButton(0); }
+
+bool KitchenPointer::PickStart(Vector2& screenPoint) {
+    if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Moved) {
+        screenPoint = Input::GetTouch(0).position;
+        return true;
+    }
+    if (Input::GetMouseButtonDown(0)) {
+        screenPoint = Input::MousePosition();
+        return true;
+    }
+    return false;
+}
+
+bool KitchenPointer::ScreenPick(Vector2 screenPoint, Ray& ray, RaycastHit& hitInfo) {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    ray = cam->ScreenPointToRay(screenPoint);
+    return Physics::Raycast(ray, hitInfo);
+}
+
+bool KitchenPointer::TryPick(Ray& ray, RaycastHit& hitInfo) {
+    Vector2 point;
+    return PickStart(point) && ScreenPick(point, ray, hitInfo);
+}
+
+bool KitchenPointer::Accepts(const RaycastHit& hitInfo, const std::string& tag, const GameObject& self) {
+    GameObject* hit = hitInfo.gameObject.Get();
+    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !IngredientsController::itemIsInHand;
+}
+
+Vector3 KitchenPointer::WorldPosition() {
+    Camera* cam = Camera::main();
+    if (!cam) return {};
+    Vector2 p = Input::MousePosition();
+    Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
+    return {w.x, w.y, 0};
+}
+
+Vector3 KitchenPointer::CarriedPosition(float offsetY) {
+    Vector3 w = WorldPosition();
+    return {w.x, w.y + offsetY, carriedDepth};
+}
+
+void KitchenPointer::PlaceAtPointer(Transform& item, float offsetY) { item.SetPosition(CarriedPosition(offsetY)); }
+
+void KitchenPointer::FollowInputPosition(Transform& item, float offsetY, Vector3 initialScale, float scaleUpRatio) {
+    PlaceAtPointer(item, offsetY);
+    item.localScale = initialScale * scaleUpRatio;
+}
+
+Vector2 KitchenPointer::FindMinInArray(const std::vector<float>& _array) {
+    float best = kNoCandidate;
+    int index = -1;
+    for (size_t i = 0; i < _array.size(); ++i) {
+        if (_array[i] < best) {
+            best = _array[i];
+            index = static_cast<int>(i);
+        }
+    }
+    return {best, static_cast<float>(index)};
+}
+
+GameObject* KitchenPointer::Nearest(const std::vector<Ref<GameObject>>& candidates, Vector3 from,
+                                    std::vector<float>& distances) {
+    distances.resize(candidates.size());
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        GameObject* c = candidates[i].Get();
+        // A candidate that is gone can never be the nearest.
+        distances[i] = c ? Vector3::Distance(c->transform().position(), from) : kNoCandidate;
+    }
+    int index = static_cast<int>(FindMinInArray(distances).y);
+    return index < 0 ? nullptr : candidates[static_cast<size_t>(index)].Get();
+}
+
+void KitchenPointer::ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates) {
+    if (!IngredientsController::itemIsInHand || !_target) return;
+    if (skipFullPlates && _target->CompareTag("serverPlate")) {
+        auto* plate = _target->GetComponent<PlateController>();
+        if (plate && plate->deliveryQueueIsFull) return;
+    }
+    SetColor(_target, Distance(*_target, item) < reach ? reachedTint : plainTint);
+}
+
+void KitchenPointer::SetColor(GameObject* object, Color color) {
+    if (!object) return;
+    if (auto* r = object->GetComponent<Renderer>()) r->material.color = color;
+}
+
+float KitchenPointer::Distance(const GameObject& a, const GameObject& b) {
+    return Vector3::Distance(a.transform().position(), b.transform().position());
+}

@@ -1,0 +1,42 @@
+#include "presentation/ButtonStateController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "presentation/MusicPlayer.h"
+
+void ButtonStateController::Describe(FieldBuilder<ButtonStateController>& f) {
+    f.Field("availableStates", &ButtonStateController::availableStates)
+        .Field("buttonImage", &ButtonStateController::buttonImage)
+        .Field("labelTextUI", &ButtonStateController::labelTextUI)
+        .Field("prefsCode", &ButtonStateController::prefsCode)
+        .Handler("ChangeButtonState", &ButtonStateController::ChangeButtonState)
+        .Handler("ChangeSoundState", &ButtonStateController::ChangeSoundState)
+        .Handler("ChangeMusicState", &ButtonStateController::ChangeMusicState);
+}
+
+void ButtonStateController::Start() {
+    currentState = Prefs::GetInt(prefsCode, 1);
+    if (buttonImage) r = buttonImage->GetComponent<Image>();
+    ShowState();
+}
+
+void ButtonStateController::ChangeButtonState() {
+    currentState = currentState == 0 ? 1 : 0;
+    Prefs::SetInt(prefsCode, currentState);
+    ShowState();
+}
+
+void ButtonStateController::ChangeSoundState() { MusicPlayer::globalSoundState = !MusicPlayer::globalSoundState; }
+
+void ButtonStateController::ChangeMusicState() {
+    if (MusicPlayer::instance) MusicPlayer::instance->ToggleMusic();
+}
+
+void ButtonStateController::ShowState() {
+    // A stored value other than 0 or 1 shows as "Off" with no picture change.
+    if (r && currentState >= 0 && currentState < static_cast<int>(availableStates.size()))
+        r->sprite = availableStates[currentState];
+    if (labelTextUI) labelTextUI->text = currentState == 1 ? "On" : "Off";
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The names under which the game's synthesised clips are registered in the
+// AudioBank (RegisterGameSounds in game/GameRegistry.h makes them). Scenes name
+// the same clips: "sfx-00" .. "sfx-14" for the effect ids of SfxPlayer.h, and the
+// two music pieces below.
+#include <string>
+
+namespace GameSounds {
+inline constexpr int kEffectCount = 15;
+inline constexpr const char* kMusicOpening = "music-opening";
+inline constexpr const char* kMusicLoop = "music-loop";
+
+inline std::string EffectName(int sfxID) {
+    return std::string(sfxID < 10 ? "sfx-0" : "sfx-") + std::to_string(sfxID);
+}
+}  // namespace GameSounds

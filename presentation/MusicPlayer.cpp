@@ -1,0 +1,47 @@
+#include "presentation/MusicPlayer.h"
+
+#include <string>
+
+#include "menus/PrefKeys.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+
+void MusicPlayer::Awake() {
+    gameObject()->DontDestroyOnLoad();
+    instance = this;
+    aso = GetComponent<AudioSource>();
+
+    if (!Prefs::HasKey(PrefKeys::kInited)) {
+        Log::Write("Game is Inited!");
+        Prefs::SetInt(PrefKeys::kInited, 1);
+        Prefs::SetInt(PrefKeys::kSoundState, 1);
+        Prefs::SetInt(PrefKeys::kMusicState, 1);
+    }
+    globalSoundState = Prefs::GetInt(PrefKeys::kSoundState) == 1;
+    if (Prefs::GetInt(PrefKeys::kMusicState) == 0) ToggleMusic();
+
+    Log::Write("MusicPlayer Reporting: ");
+    Log::Write(std::string("globalSoundState: ") + (globalSoundState ? "True" : "False"));
+    Log::Write("globalMusicState: " + std::to_string(Prefs::GetInt(PrefKeys::kMusicState)));
+}
+
+void MusicPlayer::Start() { playSfx(main); }
+
+void MusicPlayer::Update() {
+    // A muted source still counts as playing, so muting never restarts the loop.
+    if (aso && !aso->isPlaying()) playSfx(loop);
+}
+
+void MusicPlayer::playSfx(const AudioClipRef& _clip) {
+    if (!aso) return;
+    aso->clip = _clip;
+    aso->Play();
+}
+
+void MusicPlayer::ToggleMusic() {
+    if (aso) aso->SetMute(!aso->mute);
+}
+
+void MusicPlayer::ToggleSound() { globalSoundState = !globalSoundState; }

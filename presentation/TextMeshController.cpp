@@ -1,0 +1,37 @@
+#include "presentation/TextMeshController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace {
+constexpr float kFullSize = 1.5f;
+constexpr float kGrowthPerFrame = 0.045f;
+constexpr float kRisePerGrowthFrame = 0.025f;
+constexpr float kRisePerDriftFrame = 0.005f;
+}  // namespace
+
+void TextMeshController::Start() {
+    startingSize = transform().localScale;
+    if (!tm) tm = GetComponent<TextMesh>();
+    StartRoutine(ScaleUpCo());
+}
+
+Routine TextMeshController::ScaleUpCo() {
+    if (tm) tm->text = myText;
+    Transform& t = transform();
+    // The pop counts frames, so it plays out even while the game is paused.
+    while (t.localScale.x < kFullSize) {
+        t.localScale.x += kGrowthPerFrame;
+        t.localScale.y += kGrowthPerFrame;
+        t.SetPosition(t.position() + Vector3{0, kRisePerGrowthFrame, 0});
+        co_await NextFrame();
+    }
+    // The drift lasts one second of game time.
+    float left = 2;
+    do {
+        left -= 2 * Time::DeltaTime();
+        t.SetPosition(t.position() + Vector3{0, kRisePerDriftFrame, 0});
+        if (left <= 0) Destroy(gameObject());
+        co_await NextFrame();
+    } while (left > 0);
+}

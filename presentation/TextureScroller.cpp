@@ -1,0 +1,9 @@
+#include "presentation/TextureScroller.h"
+
+#include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
+
+void TextureScroller::LateUpdate() {
+    offset += damper * Time::DeltaTime();
+    if (auto* r = GetComponent<Renderer>()) r->material.mainTextureOffset = {0, offset};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A drink: the copy a drink dispenser puts in the player's hand, and the data of
+// a drink template that customers read when they order and pay.
+//
+// What is here: the template data customers use (price, id, the raw and brewed
+// looks, the part that shows the look) and SetMaterial, which a customer's
+// request bubble calls to show the brewed look. Carrying the drink, brewing it
+// in the coffee maker and handing it over come with the drinks work; until then
+// a drink copy lies still and reacts to nothing.
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Material.h"
+
+class Renderer;
+
+class SideRequestMover : public Behaviour {
+public:
+    int sideReqPrice = 15;                // coins the drink adds to a payment
+    int sideReqID = 0;                    // drink id from 1, set by the dispenser
+    std::vector<Material> beforeAfterMat; // 0: raw look, 1: brewed look
+    Ref<Renderer> shape;                  // the part whose material shows the look
+
+    static void Describe(FieldBuilder<SideRequestMover>& f);
+
+    // Gives `shape` the look beforeAfterMat[matID]; ignores an id with no look.
+    void SetMaterial(int matID);
+};

@@ -1,0 +1,205 @@
+// What customers order and how their request bubble shows it, on the real
+// "Game" scene and the real customer templates.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "customers/ProductManager.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "serving/SideRequestMover.h"
+#include "tests/game/GameSceneHelpers.h"
+#include "tests/support/GameHarness.h"
+
+using namespace game_test;
+
+namespace {
+const Vector3 kSeat{0.75f, 2.6f, 0.2f};
+
+void Forget(CustomerController* c) { Destroy(c->gameObject()); }
+
+std::vector<std::string> LinesWith(const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& l : Log::Lines())
+        if (l.find(text) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+}
+
+class CustomerOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override { h.Load("Game"); }
+    GameHarness h;
+};
+}  // namespace
+
+TEST_F(CustomerOrderTest, TheThreeKindsOfOrderComeWithTheirChances) {
+    constexpr int kCustomers = 1000;
+    int drinkOnly = 0, dishAndDrink = 0, dishOnly = 0;
+    for (int i = 0; i < kCustomers; ++i) {
+        CustomerController* c = SpawnCustomer("Customer-Ann", kSeat);
+        if (c->isOnlyAskingForDrink) {
+            ++drinkOnly;
+            EXPECT_TRUE(c->mainOrderIsFulfilled);
+            EXPECT_NE(c->customerSideReq, -1);
+        } else if (c->customerSideReq != -1) {
+            ++dishAndDrink;
+        } else {
+            ++dishOnly;
+        }
+        Forget(c);
+        if (i % 50 == 0) h.Frames(1);
+    }
+    EXPECT_NEAR(drinkOnly / double(kCustomers), 0.2, 0.04);
+    EXPECT_NEAR(dishAndDrink / double(kCustomers), 0.32, 0.04);
+    EXPECT_NEAR(dishOnly / double(kCustomers), 0.48, 0.04);
+}
+
+TEST_F(CustomerOrderTest, ADishOrderShowsTheDishAloneInTheBubble) {
+    CustomerController* c = SpawnCustomer("Customer-Tutorial-1", kSeat);
+    ASSERT_TRUE(c->productImage);
+    EXPECT_FALSE(c->sideReq);
+    GameObject* dish = c->productImage.Get();
+    EXPECT_EQ(dish->name(), "customerNeeds");
+    EXPECT_EQ(dish->transform().parent(), &c->requestBubble->transform());
+    EXPECT_FLOAT_EQ(dish->transform().localPosition.x, -0.07f);
+    EXPECT_NEAR(dish->transform().lossyScale().x, 0.4f, 1e-5f);
+    EXPECT_NEAR(dish->transform().position().y, c->positionDummy->transform().position().y, 1e-4f);
+    EXPECT_FALSE(c->requestBubble->activeSelf()) << "the bubble waits until the customer sits down";
+    EXPECT_EQ(c->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+    EXPECT_EQ(c->productIngredients, 5);
+}
+
+TEST_F(CustomerOrderTest, ADishWithADrinkStacksTheDishAboveTheDrink) {
+    CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
+        t.askingSideRequestChance = 1;
+        t.sideReqWithNoMainOrderChance = 0;
+    });
+    ASSERT_TRUE(c->productImage);
+    ASSERT_TRUE(c->sideReq);
+    Transform& bubble = c->requestBubble->transform();
+    Transform& dish = c->productImage->transform();
+    Transform& drink = c->sideReq->transform();
+    const Vector3 spot = c->positionDummy->transform().position();
+
+    EXPECT_NEAR(dish.lossyScale().x, 0.32f, 1e-5f);
+    ExpectNear(dish.position(), Vector3(bubble.position().x - 0.07f * bubble.lossyScale().x - 0.05f, spot.y + 0.25f), "dish");
+    EXPECT_EQ(drink.parent(), &bubble);
+    EXPECT_NEAR(drink.lossyScale().x, 0.49f, 1e-5f);
+    EXPECT_NEAR(drink.lossyScale().y, 0.49f, 1e-5f);
+    EXPECT_FLOAT_EQ(drink.localPosition.x, -0.05f);
+    EXPECT_NEAR(drink.position().y, spot.y - 0.175f - 0.15f * bubble.lossyScale().y, 1e-4f);
+    EXPECT_FALSE(c->sideReq->GetComponent<SideRequestMover>()->enabled) << "the picture cannot be dragged";
+    EXPECT_EQ(c->sideReq->tag(), "Untagged") << "the picture is no drink in hand";
+}
+
+TEST_F(CustomerOrderTest, ADrinkOnlyOrderShowsTheBrewedDrinkLargeAndHidesTheDish) {
+    CustomerController* c = SpawnCustomer("Customer-Tutorial-2", kSeat);  // wants coffee, drink 4
+    EXPECT_TRUE(c->isOnlyAskingForDrink);
+    EXPECT_TRUE(c->mainOrderIsFulfilled);
+    EXPECT_EQ(c->customerSideReq, 3);
+    ASSERT_TRUE(c->sideReq);
+    EXPECT_FALSE(c->productImage->activeSelf());
+    Transform& drink = c->sideReq->transform();
+    EXPECT_FLOAT_EQ(drink.localPosition.x, -0.02f);
+    EXPECT_NEAR(drink.position().y, c->positionDummy->transform().position().y, 1e-4f);
+    EXPECT_NEAR(drink.lossyScale().x, 0.735f, 1e-5f);
+    EXPECT_EQ(c->sideReq->GetComponent<Renderer>()->material.mainTexture, "glyph:☕") << "coffee shows brewed";
+    EXPECT_EQ(c->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10})) << "the hidden dish still has its list";
+}
+
+TEST_F(CustomerOrderTest, AFixedDrinkWinsOverTheRandomDraw) {
+    for (int i = 0; i < 20; ++i) {
+        CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
+            t.askingSideRequestChance = 1;
+            t.sideReqWithNoMainOrderChance = 1.5f;
+            t.customerSidereqNeeds = 2;
+        });
+        EXPECT_EQ(c->customerSideReq, 2);
+        Forget(c);
+    }
+}
+
+TEST_F(CustomerOrderTest, NoChancesMeansADishAlone) {
+    for (int i = 0; i < 30; ++i) {
+        CustomerController* c = SpawnCustomer("Customer-Gran", kSeat, 0, [](CustomerController& t) {
+            t.askingSideRequestChance = 0;
+            t.sideReqWithNoMainOrderChance = 0;
+        });
+        EXPECT_FALSE(c->isOnlyAskingForDrink);
+        EXPECT_EQ(c->customerSideReq, -1);
+        EXPECT_FALSE(c->sideReq);
+        Forget(c);
+    }
+}
+
+TEST_F(CustomerOrderTest, OnlyTheFirstTotalIngredientsIdsMakeTheOrder) {
+    GameObject* shortStack = GameObject::Create("Short Stack");
+    auto* record = shortStack->AddComponent<ProductManager>();
+    record->price = 15;
+    record->totalIngredients = 3;
+    record->ingredientsIDs = {1, 2, 5, 4, 10};
+    shortStack->SetActive(false);
+    CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [&](CustomerController& t) {
+        t.availableProducts = {shortStack};
+    });
+    EXPECT_EQ(c->customerNeeds, 0);
+    EXPECT_EQ(c->productIngredients, 3);
+    EXPECT_EQ(c->productIngredientsIDs, (std::vector<int>{1, 2, 5}));
+}
+
+TEST_F(CustomerOrderTest, OrdersNameTheCustomerTheDishTheDrinkAndThePatience) {
+    Log::Clear();
+    CustomerController* both = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
+        t.customerNeeds = 2;
+        t.askingSideRequestChance = 1;
+        t.sideReqWithNoMainOrderChance = 0;
+    });
+    const std::string drink = both->availableSideReqs[both->customerSideReq]->name();
+    EXPECT_EQ(both->gameObject()->name(), both->customerName);
+    EXPECT_EQ(both->customerName.rfind("Customer_", 0), 0u);
+    const int number = std::stoi(both->customerName.substr(9));
+    EXPECT_GE(number, 100);
+    EXPECT_LE(number, 9999);
+    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{
+                                both->customerName + " would like a Cheese Sandwich and can wait for 30 seconds",
+                                both->customerName + " also likes a " + drink}));
+
+    Log::Clear();
+    CustomerController* thirsty = SpawnCustomer("Customer-Tutorial-3", kSeat);
+    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{thirsty->customerName + " only wants a drink! (no main order)"}));
+}
+
+TEST(CustomerCareerOrderTest, CareerCustomersOrderTheLevelsDishes) {
+    GameHarness h;
+    SetCareerLevel(300, 120, {3, 7}, false);
+    h.Load("Game");
+    Log::Clear();
+    std::set<int> ordered;
+    for (int i = 0; i < 40; ++i) {
+        CustomerController* c = SpawnCustomer("Customer-Ben", kSeat);
+        ordered.insert(c->customerNeeds);
+        Forget(c);
+    }
+    EXPECT_EQ(ordered, (std::set<int>{2, 6}));
+    for (const std::string& line : LinesWith(" would like a "))
+        EXPECT_TRUE(line.find("Cheese Sandwich") != std::string::npos || line.find("Egg Sandwich") != std::string::npos)
+            << line;
+}
+
+TEST(CustomerCareerOrderTest, ALevelNamingAnUnknownDishStillGetsAnOrderAndSaysWhy) {
+    GameHarness h;
+    SetCareerLevel(300, 120, {40}, false);
+    h.Load("Game");
+    CustomerController* c = SpawnCustomer("Customer-Ben", kSeat);
+    EXPECT_GE(c->customerNeeds, 0);
+    EXPECT_LT(c->customerNeeds, static_cast<int>(c->availableProducts.size()));
+    EXPECT_FALSE(c->productIngredientsIDs.empty());
+    EXPECT_FALSE(LinesWith("level dish number 40 (slot 0) is not on the menu").empty());
+}

@@ -1,0 +1,242 @@
+// The game controller on the real "Game" scene: setup from the saved mode, the
+// start delay, the tall-screen camera fit and the seating of customers.
+#include "game/MainGameController.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Camera.h"
+#include "tests/game/GameSceneHelpers.h"
+#include "tests/support/GameHarness.h"
+
+using namespace game_test;
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+
+// Runs frames until a customer exists (or `limit` seconds since load); returns
+// the time since load at which it was first seen, or -1.
+float SecondsUntilFirstCustomer(GameHarness& h, float limit) {
+    while (Time::SinceSceneLoad() < limit) {
+        h.Frames(1);
+        if (!Customers().empty()) return Time::SinceSceneLoad();
+    }
+    return -1;
+}
+
+bool LogHas(const std::string& line) {
+    for (const std::string& l : Log::Lines())
+        if (l == line) return true;
+    return false;
+}
+}  // namespace
+
+TEST(MainGameControllerTest, CareerGameTakesTheLevelFromTheStoreAndSpacesItsCustomers) {
+    GameHarness h;
+    SetCareerLevel(750, 150, {1, 2}, true);
+    h.Load("Game");
+    EXPECT_EQ(MainGameController::gameMode, "CAREER");
+    EXPECT_EQ(MainGameController::requiredBalance, 750);
+    EXPECT_EQ(Controller()->availableTime, 150);
+    EXPECT_TRUE(MainGameController::canUseCandy);
+    EXPECT_FALSE(MainGameController::gameIsStarted);
+    EXPECT_TRUE(h.Find("Countdown")->activeInHierarchy());
+
+    const float first = SecondsUntilFirstCustomer(h, 8);
+    EXPECT_GE(first, 5.5f - 1e-4f);
+    EXPECT_LE(first, 5.5f + 3 * kFrame);
+    EXPECT_TRUE(MainGameController::gameIsStarted);
+    EXPECT_EQ(GameObject::Find("Countdown"), nullptr) << "the countdown goes when the start delay ends";
+
+    while (Time::SinceSceneLoad() < 11.5f - kFrame) {
+        h.Frames(1);
+        ASSERT_EQ(Customers().size(), 1u) << "a second customer came at " << Time::SinceSceneLoad() << " s";
+    }
+    h.Frames(4);
+    EXPECT_EQ(Customers().size(), 2u);
+}
+
+// Each round frees the chosen seats, lets one customer come and sends it away.
+static std::array<int, 4> SeatsChosen(GameHarness& h, const std::array<bool, 4>& free, int rounds) {
+    std::array<int, 4> chosen{};
+    MainGameController* controller = Controller();
+    for (int i = 0; i < rounds; ++i) {
+        for (int seat = 0; seat < 4; ++seat) controller->availableSeatForCustomers[seat] = free[seat];
+        controller->canCreateNewCustomer = true;
+        h.Frames(1);
+        std::vector<CustomerController*> now = Customers();
+        if (now.size() != 1) {
+            ADD_FAILURE() << "round " << i << ": " << now.size() << " customers";
+            return chosen;
+        }
+        ++chosen[now.front()->mySeat];
+        Destroy(now.front()->gameObject());
+        h.Frames(1);
+    }
+    return chosen;
+}
+
+TEST(MainGameControllerTest, CustomersTakeAFreeSeatChosenAtRandom) {
+    GameHarness h;
+    h.Load("Game");
+    ASSERT_GT(SecondsUntilFirstCustomer(h, 6), 0);
+    Destroy(Customers().front()->gameObject());
+    h.Frames(1);
+
+    const std::array<int, 4> all = SeatsChosen(h, {true, true, true, true}, 80);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_GE(all[seat], 10) << "seat " << seat << " is rarely chosen";
+
+    const std::array<int, 4> some = SeatsChosen(h, {true, false, true, false}, 20);
+    EXPECT_EQ(some[1] + some[3], 0) << "a taken seat was given out";
+    EXPECT_GE(some[0], 4);
+    EXPECT_GE(some[2], 4);
+}
+
+TEST(MainGameControllerTest, WhenEverySeatIsTakenTheNextCustomerComesTheFrameAfterOneIsFreed) {
+    GameHarness h;
+    h.Load("Game");
+    MainGameController* controller = Controller();
+    // Seats 0 to 2 are taken from the start, so the first customer sits in seat 3.
+    for (int seat = 0; seat < 3; ++seat) controller->availableSeatForCustomers[seat] = false;
+    ASSERT_GT(SecondsUntilFirstCustomer(h, 6), 0);
+    CustomerController* first = Customers().front();
+    ASSERT_EQ(first->mySeat, 3);
+
+    h.Seconds(7);  // past the 6 s spacing: a customer could come, but no seat is free
+    ASSERT_TRUE(controller->canCreateNewCustomer);
+    ASSERT_EQ(Customers().size(), 1u);
+
+    first->ReceiveOrder({});  // refused: the customer walks off
+    int frames = 0;
+    while (!controller->availableSeatForCustomers[3] && frames++ < 600) h.Frames(1);
+    ASSERT_TRUE(controller->availableSeatForCustomers[3]) << "the seat was never freed";
+    ASSERT_TRUE(Customers().empty());
+    h.Frames(1);
+    ASSERT_EQ(Customers().size(), 1u);
+    EXPECT_EQ(Customers().front()->mySeat, 3);
+    EXPECT_FALSE(controller->availableSeatForCustomers[3]);
+}
+
+TEST(MainGameControllerTest, NoCustomerComesOnceTheGameIsFinished) {
+    GameHarness h;
+    h.Load("Game");
+    h.Frames(1);
+    MainGameController::gameIsFinished = true;
+    h.Seconds(13);
+    EXPECT_TRUE(Customers().empty());
+}
+
+TEST(MainGameControllerTest, AnUnknownModePlaysAsFreePlay) {
+    GameHarness h;
+    SetCareerLevel(750, 150, {1}, false);
+    h.Load("Game");
+    Prefs::SetString(PrefKeys::kGameMode, "ARCADE");
+    h.Load("Game");
+    EXPECT_EQ(MainGameController::gameMode, "FREEPLAY");
+    EXPECT_EQ(MainGameController::requiredBalance, 10000);
+    EXPECT_TRUE(MainGameController::canUseCandy);
+}
+
+TEST(MainGameControllerTest, FreePlayIsTheGameWhenNoModeIsSaved) {
+    GameHarness h;
+    h.Load("Game");
+    EXPECT_EQ(MainGameController::gameMode, "FREEPLAY");
+    EXPECT_EQ(MainGameController::requiredBalance, 10000);
+    EXPECT_TRUE(MainGameController::canUseCandy);
+    EXPECT_FALSE(MainGameController::isTutorial);
+    EXPECT_FALSE(h.Find("TutorialManager") == nullptr);
+    const float first = SecondsUntilFirstCustomer(h, 7);
+    EXPECT_NEAR(first, 5.5f, 3 * kFrame);
+    EXPECT_EQ(GameObject::Find("TutorialManager"), nullptr) << "outside the tutorial the manager switches off";
+}
+
+TEST(MainGameControllerTest, TutorialStartsAtOnceAndSeatsItsFirstCustomerInSeatOne) {
+    GameHarness h;
+    Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
+    Prefs::SetInt(PrefKeys::kIsTutorial, 1);
+    h.Load("Game");
+    EXPECT_TRUE(MainGameController::isTutorial);
+    EXPECT_TRUE(MainGameController::gameIsStarted);
+    EXPECT_TRUE(h.Find("TutorialModeIndicator")->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("Countdown"), nullptr) << "hidden in the tutorial";
+    EXPECT_EQ(GameObject::Find("LevelTimeHolder"), nullptr) << "no clock in the tutorial";
+
+    const float first = SecondsUntilFirstCustomer(h, 3);
+    EXPECT_NEAR(first, 1.0f, 3 * kFrame);
+    CustomerController* customer = Customers().front();
+    EXPECT_EQ(customer->mySeat, 1);
+    EXPECT_EQ(customer->tutorialCustomerID, 1);
+    EXPECT_EQ(customer->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+
+    // Only one tutorial customer at a time, however long the seats stay free.
+    h.Seconds(8);
+    EXPECT_EQ(Customers().size(), 1u);
+    EXPECT_TRUE(LogHas("currentTutorialStep: 0")) << "the first customer's arrival opens step 0";
+}
+
+TEST(MainGameControllerTest, OwnedShopItemsShowTheirDecorations) {
+    GameHarness h;
+    Prefs::SetInt(PrefKeys::ShopItemKey(2), 1);
+    h.Load("Game");
+    EXPECT_EQ(GameObject::Find("Decor-Plant"), nullptr);
+    EXPECT_NE(GameObject::Find("Decor-Flowers"), nullptr);
+    EXPECT_EQ(GameObject::Find("Decor-Lantern"), nullptr);
+}
+
+TEST(MainGameControllerTest, ANewGameForgetsWhatTheLastOneLeft) {
+    GameHarness h;
+    h.Load("Game");
+    MainGameController::gameIsFinished = true;
+    MainGameController::totalMoneyMade = 480;
+    MainGameController::totalPenalties = 3;
+    MainGameController::maxSlotState = 2;
+    h.Load("Game");
+    EXPECT_FALSE(MainGameController::gameIsFinished);
+    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(MainGameController::totalPenalties, 0);
+    EXPECT_EQ(MainGameController::maxSlotState, 6);
+    EXPECT_EQ(MainGameController::globalTrashLoss, 15);
+}
+
+TEST(MainGameControllerTest, MoneyBelowZeroReadsZeroAfterTheControllersTick) {
+    GameHarness h;
+    h.Load("Game");
+    h.Frames(1);
+    MainGameController::totalMoneyMade = -30;
+    h.Frames(1);
+    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+}
+
+struct CameraCase {
+    int width, height;
+    float size;
+};
+
+class CameraFitTest : public ::testing::TestWithParam<CameraCase> {};
+
+TEST_P(CameraFitTest, TallScreensSeeMoreOfTheRestaurant) {
+    const CameraCase c = GetParam();
+    GameHarness h(c.width, c.height);
+    h.Load("Game");
+    EXPECT_NEAR(Camera::main()->orthographicSize, c.size, 1e-3f);
+
+    const float ratio = static_cast<float>(c.height) / (c.width + 0.001f);
+    ASSERT_GE(Log::Lines().size(), 4u);
+    std::vector<std::string> lines(Log::Lines().begin(), Log::Lines().begin() + 4);
+    EXPECT_EQ(lines[0], "Screen.height: " + std::to_string(c.height));
+    EXPECT_EQ(lines[1], "Screen.width: " + std::to_string(c.width));
+    ASSERT_EQ(lines[2].rfind("currentScreenRatio: ", 0), 0u) << lines[2];
+    EXPECT_FLOAT_EQ(std::strtof(lines[2].c_str() + 20, nullptr), ratio);
+    ASSERT_EQ(lines[3].rfind("ratioDiff: ", 0), 0u) << lines[3];
+    EXPECT_FLOAT_EQ(std::strtof(lines[3].c_str() + 11, nullptr), ratio - 1.6666f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
+                         ::testing::Values(CameraCase{1080, 2340, 6.3002f}, CameraCase{1080, 2160, 5.8835f},
+                                           CameraCase{1440, 3200, 6.4391f}, CameraCase{1080, 1920, 5.05f},
+                                           CameraCase{720, 1280, 5.05f}, CameraCase{1080, 1800, 5.05f}));

@@ -1,0 +1,24 @@
+#include "platform/backends/sdl/FramePacer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Times are handed in, so the beat is checked without a clock.
+TEST(FramePacerTest, KeepsTheBeatAndRestartsAfterAHitch) {
+    FramePacer pacer;
+    const double p = 1.0 / 50;
+    EXPECT_DOUBLE_EQ(pacer.Wait(10.0, 50), 0);          // the first frame sets the beat
+    EXPECT_NEAR(pacer.Wait(10.005, 50), p - 0.005, 1e-9);  // due one period after the first
+    // Slept to 10.02; a frame of 0.012 s: due at 10.04.
+    EXPECT_NEAR(pacer.Wait(10.032, 50), 0.008, 1e-9);
+    // A slow frame that finishes a little late does not push the beat: no wait, then back on time.
+    EXPECT_DOUBLE_EQ(pacer.Wait(10.065, 50), 0);
+    EXPECT_NEAR(pacer.Wait(10.07, 50), 0.01, 1e-9);
+    // Far behind (a window drag): start over rather than rush through missed frames.
+    EXPECT_DOUBLE_EQ(pacer.Wait(11.0, 50), 0);
+    EXPECT_NEAR(pacer.Wait(11.001, 50), p - 0.001, 1e-9);
+    EXPECT_DOUBLE_EQ(pacer.Wait(12.0, 0), 0);
+}
+
+}  // namespace

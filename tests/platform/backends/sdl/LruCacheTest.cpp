@@ -1,0 +1,64 @@
+#include "platform/backends/sdl/LruCache.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Values that count their live copies, standing in for textures the cache must release.
+struct Counted {
+    std::shared_ptr<int> live;
+    explicit Counted(std::shared_ptr<int> counter) : live(std::move(counter)) { ++*live; }
+    Counted(Counted&& o) noexcept : live(std::move(o.live)) {}
+    Counted& operator=(Counted&&) = delete;
+    ~Counted() {
+        if (live) --*live;
+    }
+};
+
+TEST(LruCacheTest, TrimsOldestFirstButNeverWhatThisFrameUsed) {
+    LruCache<int> cache(100);
+    cache.Insert("a", 1, 40);
+    cache.Insert("b", 2, 40);
+    cache.EndFrame();
+    cache.Insert("c", 3, 40);  // over budget, but "a" and "b" wait for the frame's end
+    ASSERT_NE(cache.Find("a"), nullptr);  // used again now: "b" is the oldest
+    cache.EndFrame();
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_NE(cache.Find("c"), nullptr);
+    EXPECT_EQ(cache.Bytes(), 80u);
+
+    // A frame that needs more than the budget keeps all of it.
+    cache.Insert("d", 4, 90);
+    cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_EQ(cache.Bytes(), 170u);
+    // The next frame, unused entries go until it fits.
+    cache.Find("d");
+    cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_EQ(*cache.Find("d"), 4);
+}
+
+TEST(LruCacheTest, ReplacingAKeyReleasesTheOldValueAndItsBytes) {
+    auto live = std::make_shared<int>(0);
+    {
+        LruCache<Counted> cache(1000);
+        cache.Insert("k", Counted(live), 300);
+        cache.Insert("k", Counted(live), 200);
+        EXPECT_EQ(*live, 1);
+        EXPECT_EQ(cache.Bytes(), 200u);
+        EXPECT_EQ(cache.Count(), 1u);
+        cache.Insert("other", Counted(live), 10);
+        cache.Clear();
+        EXPECT_EQ(*live, 0);
+        EXPECT_EQ(cache.Bytes(), 0u);
+        cache.Insert("again", Counted(live), 10);
+    }
+    EXPECT_EQ(*live, 0);
+}
+
+}  // namespace

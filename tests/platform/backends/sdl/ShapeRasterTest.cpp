@@ -1,0 +1,65 @@
+#include "platform/backends/sdl/ShapeRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+double CoveredArea(const PixelImage& img) {
+    double sum = 0;
+    for (Argb p : img.pixels) sum += AlphaOf(p) / 255.0;
+    return sum;
+}
+
+TEST(ShapeRasterTest, CircleFillsItsEllipseWithSoftEdges) {
+    const Argb red = MakeArgb(255, 255, 0, 0);
+    for (auto [w, h] : {std::pair{64, 64}, std::pair{90, 30}, std::pair{7, 7}}) {
+        PixelImage c = ShapeRaster::Circle(w, h, red);
+        EXPECT_NEAR(CoveredArea(c), 3.14159 * w * h / 4, 0.03 * w * h) << w << "x" << h;
+        EXPECT_EQ(c.At(w / 2, h / 2), red);
+        EXPECT_EQ(c.At(0, 0), 0u);
+        EXPECT_EQ(c.At(w - 1, h - 1), 0u);
+    }
+    // Along a row through the centre, alpha ramps from clear to full within about two pixels.
+    PixelImage big = ShapeRaster::Circle(100, 100, red);
+    int partial = 0;
+    for (int x = 0; x < 50; ++x) partial += AlphaOf(big.At(x, 50)) > 0 && AlphaOf(big.At(x, 50)) < 255;
+    EXPECT_GE(partial, 1);
+    EXPECT_LE(partial, 2);
+}
+
+TEST(ShapeRasterTest, RoundedRectRoundsOnlyItsCorners) {
+    const Argb white = 0xFFFFFFFFu;
+    PixelImage r = ShapeRaster::RoundedRect(200, 80, white);
+    const float radius = 80 * ShapeRaster::kCornerShare;
+    EXPECT_EQ(r.At(0, 0), 0u);
+    EXPECT_EQ(r.At(100, 0), white);   // straight top edge
+    EXPECT_EQ(r.At(0, 40), white);    // straight left edge
+    EXPECT_EQ(r.At(199, 79), 0u);
+    double expected = 200.0 * 80 - (4 - 3.14159) * radius * radius;
+    EXPECT_NEAR(CoveredArea(r), expected, 20);
+}
+
+TEST(ShapeRasterTest, PatternsTileSeamlessly) {
+    const Argb color = MakeArgb(255, 200, 100, 50);
+    for (const char* name : {"stripes", "checker"}) {
+        const int w = 160, h = 100;
+        PixelImage p = ShapeRaster::Pattern(name, w, h, color);
+        // One repeat is two cells; the texture holds a whole number of them both ways,
+        // so the pixel one repeat on matches, and so does wrapping from the last column.
+        const int repeat = w / ShapeRaster::kPatternRepeats;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x + repeat < w; ++x) ASSERT_EQ(p.At(x, y), p.At(x + repeat, y)) << name;
+        EXPECT_EQ(p.At(0, 0), color) << name;
+        EXPECT_NE(p.At(repeat / 2, 0), color) << name;  // the second cell is the shade
+    }
+    PixelImage checker = ShapeRaster::Pattern("checker", 160, 100, color);
+    // Rows alternate too, an even number of them, so the last row's cell meets the first's opposite.
+    EXPECT_NE(checker.At(0, 5), checker.At(0, 15));
+    EXPECT_EQ(checker.At(0, 5), checker.At(0, 85));
+    EXPECT_NE(checker.At(0, 95), checker.At(0, 5));
+    EXPECT_FALSE(ShapeRaster::IsPattern("plaid"));
+}
+
+}  // namespace

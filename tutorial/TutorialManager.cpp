@@ -1,0 +1,31 @@
+#include "tutorial/TutorialManager.h"
+
+#include <string>
+
+#include "game/MainGameController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+void TutorialManager::Awake() {
+    // The manager's object is active in every game scene, so these are reset in
+    // every game, tutorial or not.
+    instance = this;
+    currentTutorialStep = 0;
+    tutorialIsFinished = false;
+}
+
+void TutorialManager::Start() {
+    if (!MainGameController::isTutorial) gameObject()->SetActive(false);
+}
+
+void TutorialManager::UpdateTutorialStep(int step, float delay) {
+    (void)delay;  // used by the step routines of the script
+    currentTutorialStep = step;
+    Log::Write("currentTutorialStep: " + std::to_string(step));
+}
+
+void TutorialManager::DisableHelperElements(bool _tp, bool _finger) {
+    // No plane or finger exists yet; nothing to hide.
+    (void)_tp;
+    (void)_finger;
+}
