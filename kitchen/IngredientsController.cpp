@@ -7,7 +7,7 @@
 #include "presentation/SfxPlayer.h"
 
 namespace {
-// Ingredients lie flat on the counter: the template's mesh is turned to face the camera.
+// The turn every new ingredient gets; only z turns a picture, so it shows upright.
 const Vector3 kIngredientAngles{90, 180, 0};
 const Vector3 kReadyScale{0.085f, 0.01f, 0.05f};
 const Vector3 kRawScale{0.085f, 0.01f, 0.06f};

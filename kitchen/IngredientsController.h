@@ -39,8 +39,6 @@ public:
     void CreateRawIngredient();
     Routine Reactivate();
 
-    bool CanCreate() const { return canCreate; }
-
 private:
     GameObject* Template() const;
     // Copies this dispenser's template into the player's hand, ready or raw.

@@ -6,6 +6,10 @@
 
 namespace {
 World* g_current = nullptr;
+// Generations are handed out from one counter for every World of the process, so a
+// handle kept from an earlier World (a class-wide field, say) never names an object
+// of a later one.
+uint32_t g_lastGeneration = 0;
 
 template <class V, class T>
 void InsertByCreation(V& list, T* object) {
@@ -61,6 +65,7 @@ GameObject* World::CreateObject(const std::string& name) {
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
+    slot.generation = ++g_lastGeneration;
     slot.object.reset(new GameObject());
     GameObject* o = slot.object.get();
     o->id_ = {index, slot.generation};
@@ -74,7 +79,7 @@ GameObject* World::CreateObject(const std::string& name) {
 GameObject* World::Resolve(ObjectId id) const {
     if (id.index == 0 || id.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[id.index];
-    if (s.generation != id.generation) return nullptr;
+    if (s.generation != id.generation || id.generation == 0) return nullptr;
     return s.object.get();
 }
 
@@ -236,7 +241,7 @@ void World::DestroyNow(GameObject* object) {
         o->transform_.children_.clear();
         o->transform_.parent_ = nullptr;
         uint32_t index = o->id_.index;
-        slots_[index].generation++;
+        slots_[index].generation = 0;
         slots_[index].object.reset();
         freeSlots_.push_back(index);
     }

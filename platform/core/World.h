@@ -94,7 +94,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<GameObject> object;
-        uint32_t generation = 1;
+        uint32_t generation = 0;  // 0 while the slot is free
     };
     struct RoutineRecord {
         Routine::Handle handle;

@@ -32,6 +32,23 @@ namespace {
 
 std::string DisplayAdvice() { return "Set DISPLAY, or run with SDL_VIDEODRIVER=offscreen for a hidden window."; }
 
+// SDL falls back to its hidden offscreen (or dummy) driver when no window system
+// answers; unless someone asked for that driver, a player would get a game nobody
+// can see. Returns why there is no real display, or "" when there is one.
+std::string MissingDisplayReason() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string current = driver ? driver : "";
+    if (current != "offscreen" && current != "dummy") return "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && current == asked) return "";
+    SDL_VideoQuit();
+    if (SDL_VideoInit("x11") == 0) {  // cannot happen when the fallback was taken, but be exact
+        SDL_VideoQuit();
+        return "";
+    }
+    return SDL_GetError();
+}
+
 void ReportSilence(const std::string& reason) {
     static bool reported = false;
     if (reported) return;
@@ -57,6 +74,11 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         return false;
     }
     p.sdlStarted = true;
+    if (std::string reason = MissingDisplayReason(); !reason.empty()) {
+        error = "No display available (SDL: " + reason + "). " + DisplayAdvice();
+        Close();
+        return false;
+    }
     // Fonts before the window, so a missing font does not flash a window open and shut.
     if (!p.fonts.Open(error)) {
         Close();

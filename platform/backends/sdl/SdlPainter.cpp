@@ -79,7 +79,7 @@ void SdlPainter::Draw(const DrawList& list) {
     const PixelBox screen{0, 0, screenW, screenH};
     const bool clear = !software_ || !CoversScreen(list, screenW, screenH);
     const bool sameScreen = software_ && lastValid_ && lastSize_ == PixelSize{screenW, screenH} &&
-                            last_.clearColor == list.clearColor;
+                            last_.screenHeight == list.screenHeight && last_.clearColor == list.clearColor;
     const std::vector<PixelBox> boxes =
         sameScreen ? FrameDiff::Changed(last_.items, lastBounds_, list.items, bounds, screenW, screenH)
                    : std::vector<PixelBox>{screen};

@@ -163,3 +163,17 @@ TEST_F(FrameTest, ShuffledTicksStillRunEveryBehaviourOncePerPhase) {
 }
 
 }  // namespace
+
+namespace {
+TEST(HandleTest, AHandleFromAnEarlierWorldNeverNamesAnObjectOfALaterOne) {
+    Ref<GameObject> stale;
+    {
+        World first;
+        stale = GameObject::Create("FirstWorldObject");
+    }
+    World second;
+    GameObject* fresh = GameObject::Create("SecondWorldObject");
+    EXPECT_EQ(fresh->id().index, stale.Id().index) << "the same slot is used again";
+    EXPECT_FALSE(stale);
+}
+}  // namespace
