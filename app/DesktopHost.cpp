@@ -2,11 +2,11 @@
 
 #include <iostream>
 
+#include "app/FocusPause.h"
 #include "platform/audio/Audio.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/render/Button.h"
 
 namespace {
 class WindowHost : public FrameHost {
@@ -16,7 +16,7 @@ public:
     bool RunFrame(PointerTracker& tracker) override {
         if (!backend_.PumpEvents(tracker)) return false;
         world_.SetScreenSize(backend_.DrawableWidth(), backend_.DrawableHeight());
-        if (backend_.FocusLostSinceLastCall()) PauseLikeThePauseButton();
+        if (backend_.FocusLostSinceLastCall()) PauseOnFocusLoss();
         world_.SetPointer(tracker.NextFrame());
         world_.Step(1.0f / 60);
         backend_.Present(world_.LastDrawList());
@@ -29,14 +29,6 @@ public:
     }
 
 private:
-    // A player who switches away mid-game comes back to a paused game: press the
-    // scene's own pause button, so pausing stays the game's business.
-    static void PauseLikeThePauseButton() {
-        GameObject* o = GameObject::Find("Button-Pause");
-        Button* button = o ? o->GetComponent<Button>() : nullptr;
-        if (button && button->enabled && button->interactable) button->Click();
-    }
-
     World& world_;
     SdlBackend& backend_;
     bool paced_;

@@ -17,7 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRegistry.h"
+#include "platform/EngineComponents.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene_io/SceneManager.h"
 
 namespace {
 
@@ -128,9 +135,39 @@ DrawList BusyScene(int frame, bool animated) {
     return list;
 }
 
+// 240 frames of the real Game scene in a free-play game, from 25 s on, when the
+// customers have sat down and wait with their bubbles and patience bars. With
+// `everyPixel` the clear colour flickers so that every frame is drawn in full.
+std::vector<DrawList> GameSceneFrames(bool everyPixel) {
+    static std::vector<DrawList> recorded = [] {
+        World world;
+        world.SetScreenSize(kWidth, kHeight);
+        Random::Seed(3);
+        RegisterEngineComponents();
+        RegisterGame();
+        InstallEngineServices(world);
+        SceneManager::Install(world);
+        MemoryPrefStore prefs;
+        Prefs::Use(&prefs);
+        SceneManager::LoadNow("Game");
+        std::vector<DrawList> frames;
+        for (int f = 0; f < 1500 + 240; ++f) {
+            world.Step(1.0f / 60);
+            if (f >= 1500) frames.push_back(world.LastDrawList());
+        }
+        Prefs::Use(nullptr);
+        return frames;
+    }();
+    std::vector<DrawList> frames = recorded;
+    if (everyPixel)
+        for (size_t i = 0; i < frames.size(); ++i) frames[i].clearColor.r = (i % 2) ? 0.2f : 0.21f;
+    return frames;
+}
+
 struct Scenario {
     const char* name;
     std::function<DrawList(int frame)> frame;
+    std::function<std::vector<DrawList>()> recorded = nullptr;
 };
 
 void Run(benchmark::State& state, const Scenario& scenario) {
@@ -141,7 +178,9 @@ void Run(benchmark::State& state, const Scenario& scenario) {
     }
     // Frames are made ahead, so only drawing is timed; a first pass fills the caches.
     std::vector<DrawList> frames;
-    for (int f = 0; f < 240; ++f) frames.push_back(scenario.frame(f));
+    if (scenario.recorded) frames = scenario.recorded();
+    else
+        for (int f = 0; f < 240; ++f) frames.push_back(scenario.frame(f));
     for (const DrawList& list : frames) backend->Present(list);
     size_t next = 0;
     for (auto _ : state) {
@@ -156,6 +195,8 @@ const bool registered = [] {
         {"RenderBench/BareFrame", [](int f) { return BareScene(f); }},
         {"RenderBench/BusyFrame", [](int f) { return BusyScene(f, false); }},
         {"RenderBench/BusyAnimatedFrame", [](int f) { return BusyScene(f, true); }},
+        {"RenderBench/GameScene", nullptr, [] { return GameSceneFrames(false); }},
+        {"RenderBench/GameSceneEveryPixel", nullptr, [] { return GameSceneFrames(true); }},
     };
     for (const Scenario& s : scenarios)
         benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { Run(state, s); })

@@ -8,6 +8,7 @@ void RegisterGame() {
     RegisterPlateComponents();
     RegisterDrinkComponents();
     RegisterTutorialComponents();
+    RegisterMenuComponents();
     RegisterAudioComponents();
     RegisterEffectComponents();
 }

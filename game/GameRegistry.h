@@ -10,6 +10,7 @@ void RegisterKitchenComponents();      // kitchen/
 void RegisterPlateComponents();        // serving/ plates
 void RegisterDrinkComponents();        // serving/ drinks and candy
 void RegisterTutorialComponents();     // tutorial/
+void RegisterMenuComponents();         // menus/
 void RegisterAudioComponents();        // presentation/ music, sound effects, switches
 void RegisterEffectComponents();       // presentation/ visual effects
 void RegisterGameSounds();             // presentation/ synthesised clips

@@ -35,3 +35,6 @@ private:
     const ComponentType* type_ = nullptr;
     bool awoken_ = false;
 };
+
+// GetComponent is defined beside GameObject; every user of a component gets it.
+#include "platform/core/GameObject.h"

@@ -36,16 +36,14 @@ std::string DisplayAdvice() { return "Set DISPLAY, or run with SDL_VIDEODRIVER=o
 // answers; unless someone asked for that driver, a player would get a game nobody
 // can see. Returns why there is no real display, or "" when there is one.
 std::string MissingDisplayReason() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const std::string current = driver ? driver : "";
-    if (current != "offscreen" && current != "dummy") return "";
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (asked && current == asked) return "";
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current || (SDL_strcasecmp(current, "offscreen") != 0 && SDL_strcasecmp(current, "dummy") != 0)) return "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the environment variable or the hint
+    if (asked && SDL_strcasecmp(asked, current) == 0) return "";
+    // Ask X11 itself, for its own words on why it is not there; should a display have
+    // appeared meanwhile, the game simply runs on it.
     SDL_VideoQuit();
-    if (SDL_VideoInit("x11") == 0) {  // cannot happen when the fallback was taken, but be exact
-        SDL_VideoQuit();
-        return "";
-    }
+    if (SDL_VideoInit("x11") == 0) return "";
     return SDL_GetError();
 }
 

@@ -223,10 +223,11 @@ void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape, const
     if (!t) {
         PixelImage img = shape == "circle"  ? ShapeRaster::Circle(w, h, tint.Baked())
                          : shape == "round" ? ShapeRaster::RoundedRect(w, h, tint.Baked())
-                                            : PixelImage(w, h, tint.Baked());
+                                            : ShapeRaster::RimmedRect(w, h, tint.Baked());
         t = Upload(key, std::move(img));
     }
-    Blit(*t, item.x, item.y, item.width, item.height, item.rotation, tint.drawAlpha);
+    const float rim = shape == "rect" ? 2.0f : 0.0f;
+    Blit(*t, item.x, item.y, item.width + rim, item.height + rim, item.rotation, tint.drawAlpha);
 }
 
 // A rounded rectangle as three filled rectangles (a cross) and four corners cut from

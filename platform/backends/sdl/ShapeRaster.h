@@ -47,6 +47,15 @@ public:
         return img;
     }
 
+    // A solid rectangle with a one-pixel clear rim of its own colour, so that turned
+    // it gets soft edges instead of hard or dark ones.
+    static PixelImage RimmedRect(int w, int h, Argb color) {
+        PixelImage img(w + 2, h + 2, color & 0x00FFFFFFu);
+        for (int y = 1; y <= h; ++y)
+            for (int x = 1; x <= w; ++x) img.At(x, y) = color;
+        return img;
+    }
+
     static bool IsPattern(const std::string& name) { return name == "stripes" || name == "checker"; }
 
     // "stripes": vertical bands; "checker": square cells. Both tile seamlessly in
@@ -70,10 +79,13 @@ public:
     }
 
 private:
+    // Even fully transparent pixels keep the shape's colour: filtering (scaling on a
+    // graphics card, rotating in software) mixes neighbours, and black ones would
+    // leave a dark rim.
     static Argb WithCoverage(Argb color, float coverage) {
         coverage = std::clamp(coverage, 0.0f, 1.0f);
         int a = static_cast<int>(std::lround(AlphaOf(color) * coverage));
-        return a == 0 ? 0 : (color & 0x00FFFFFFu) | (static_cast<Argb>(a) << 24);
+        return (color & 0x00FFFFFFu) | (static_cast<Argb>(a) << 24);
     }
 
     static int Shade(int channel) { return static_cast<int>(std::lround(channel * kPatternShade)); }

@@ -18,8 +18,9 @@ TEST(ShapeRasterTest, CircleFillsItsEllipseWithSoftEdges) {
         PixelImage c = ShapeRaster::Circle(w, h, red);
         EXPECT_NEAR(CoveredArea(c), 3.14159 * w * h / 4, 0.03 * w * h) << w << "x" << h;
         EXPECT_EQ(c.At(w / 2, h / 2), red);
-        EXPECT_EQ(c.At(0, 0), 0u);
-        EXPECT_EQ(c.At(w - 1, h - 1), 0u);
+        // Outside, clear but still red: filtering the edge must not mix in black.
+        EXPECT_EQ(c.At(0, 0), red & 0x00FFFFFFu);
+        EXPECT_EQ(AlphaOf(c.At(w - 1, h - 1)), 0);
     }
     // Along a row through the centre, alpha ramps from clear to full within about two pixels.
     PixelImage big = ShapeRaster::Circle(100, 100, red);
@@ -33,12 +34,24 @@ TEST(ShapeRasterTest, RoundedRectRoundsOnlyItsCorners) {
     const Argb white = 0xFFFFFFFFu;
     PixelImage r = ShapeRaster::RoundedRect(200, 80, white);
     const float radius = 80 * ShapeRaster::kCornerShare;
-    EXPECT_EQ(r.At(0, 0), 0u);
+    EXPECT_EQ(AlphaOf(r.At(0, 0)), 0);
     EXPECT_EQ(r.At(100, 0), white);   // straight top edge
     EXPECT_EQ(r.At(0, 40), white);    // straight left edge
-    EXPECT_EQ(r.At(199, 79), 0u);
+    EXPECT_EQ(AlphaOf(r.At(199, 79)), 0);
     double expected = 200.0 * 80 - (4 - 3.14159) * radius * radius;
     EXPECT_NEAR(CoveredArea(r), expected, 20);
+}
+
+TEST(ShapeRasterTest, RimmedRectHasAClearRimOfItsOwnColour) {
+    const Argb blue = MakeArgb(255, 0, 0, 200);
+    PixelImage r = ShapeRaster::RimmedRect(3, 2, blue);
+    ASSERT_EQ(r.width, 5);
+    ASSERT_EQ(r.height, 4);
+    EXPECT_EQ(r.At(0, 0), blue & 0x00FFFFFFu);
+    EXPECT_EQ(r.At(4, 3), blue & 0x00FFFFFFu);
+    EXPECT_EQ(r.At(1, 1), blue);
+    EXPECT_EQ(r.At(3, 2), blue);
+    EXPECT_DOUBLE_EQ(CoveredArea(r), 6);
 }
 
 TEST(ShapeRasterTest, PatternsTileSeamlessly) {

@@ -1,0 +1,33 @@
+#include "menus/PauseManager.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+void PauseManager::Awake() {
+    instance = this;
+    isPaused = false;
+    (void)0;
+}
+
+void PauseManager::OnDestroy() {
+    if (instance.RawUnchecked() == this) instance = nullptr;
+}
+
+void PauseManager::PauseGame() {
+    Log::Write("Game is Paused...");
+    // Pausing an already paused game (the window losing focus while the pause
+    // panel is up) must not save the frozen scale, or resuming would leave the
+    // game frozen with no panel to resume it from.
+    if (!isPaused) savedTimeScale = Time::TimeScale();
+    isPaused = true;
+    Time::SetTimeScale(0);
+    AudioListener::SetVolume(0);
+}
+
+void PauseManager::UnPauseGame() {
+    Log::Write("Unpause");
+    isPaused = false;
+    Time::SetTimeScale(savedTimeScale);
+    AudioListener::SetVolume(1);
+}

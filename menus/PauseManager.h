@@ -1,0 +1,29 @@
+#pragma once
+// Pausing the game scene. Paused, the game-time scale is 0, so every walk,
+// patience bar, countdown and spawn timer stands still while frame ticks and
+// buttons go on; all sound is silenced through the global volume, and the music
+// keeps playing unheard so it goes on from where it was.
+//
+// One pause manager lives in each game scene; the pause and resume buttons
+// reach it through UIController.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+class PauseManager : public Behaviour {
+public:
+    // The pause manager of the current game scene; empty in other scenes.
+    inline static Ref<PauseManager> instance;
+    // True from PauseGame until UnPauseGame.
+    inline static bool isPaused = false;
+
+    // A new game scene always starts running: scale 1, not paused.
+    void Awake() override;
+    void OnDestroy() override;
+
+    void PauseGame();
+    void UnPauseGame();
+
+private:
+    // The game-time scale in force when the game was paused.
+    float savedTimeScale = 0;
+};

@@ -1,0 +1,50 @@
+#include "menus/UIController.h"
+
+#include "menus/PauseManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene_io/SceneManager.h"
+#include "presentation/SfxPlayer.h"
+
+namespace {
+constexpr int kClickSfx = 0;
+}  // namespace
+
+void UIController::Awake() { instance = this; }
+
+void UIController::OnDestroy() {
+    if (instance.RawUnchecked() == this) instance = nullptr;
+}
+
+void UIController::PlayClick() {
+    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kClickSfx);
+}
+
+void UIController::Pause() {
+    PlayClick();
+    if (PauseManager::instance) PauseManager::instance->PauseGame();
+    DisplayPausePanel();
+}
+
+void UIController::Unpause() {
+    PlayClick();
+    if (PauseManager::instance) PauseManager::instance->UnPauseGame();
+    HidePausePanel();
+}
+
+void UIController::Restart() {
+    PlayClick();
+    // Resuming first gives the next scene its sound back; the new pause manager
+    // sets the time scale to 1 when the scene loads at the end of this frame.
+    Unpause();
+    SceneManager::LoadScene("Game");
+}
+
+void UIController::DisplayPausePanel() { ShowPausePanel(true); }
+
+void UIController::HidePausePanel() { ShowPausePanel(false); }
+
+void UIController::ShowPausePanel(bool shown) {
+    GameObject* holder = GameObject::FindWithTag("PausePanelUI");
+    if (!holder || holder->transform().childCount() == 0) return;
+    holder->transform().GetChild(0)->gameObject()->SetActive(shown);
+}
