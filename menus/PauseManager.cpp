@@ -7,7 +7,7 @@
 void PauseManager::Awake() {
     instance = this;
     isPaused = false;
-    (void)0;
+    Time::SetTimeScale(1);
 }
 
 void PauseManager::OnDestroy() {
