@@ -3,6 +3,7 @@
 #include "kitchen/IngredientsController.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/input/UiPointer.h"
 #include "platform/render/Renderer.h"
 #include "serving/PlateController.h"
 
@@ -25,6 +26,9 @@ bool KitchenPointer::PickStart(Vector2& screenPoint) {
 }
 
 bool KitchenPointer::ScreenPick(Vector2 screenPoint, Ray& ray, RaycastHit& hitInfo) {
+    // A press on a panel drawn over the kitchen (the pause panel) is the panel's,
+    // not the kitchen's: nothing is taken through it.
+    if (UiPointer::IsOverUi(screenPoint)) return false;
     Camera* cam = Camera::main();
     if (!cam) return false;
     ray = cam->ScreenPointToRay(screenPoint);

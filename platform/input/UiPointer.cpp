@@ -20,13 +20,21 @@ Button* OwningButton(const GameObject& target) {
     }
     return nullptr;
 }
-}  // namespace
 
-Button* UiPointer::ButtonAt(Vector2 screen) {
+// The topmost UI object under `screen` that takes presses, or null.
+const GameObject* PressTargetAt(Vector2 screen) {
     const GameObject* top = nullptr;
     WalkUi([&](const UiNode& n) {
         if (n.rect.Contains(screen) && TakesPresses(*n.object)) top = n.object;
     });
+    return top;
+}
+}  // namespace
+
+bool UiPointer::IsOverUi(Vector2 screen) { return PressTargetAt(screen) != nullptr; }
+
+Button* UiPointer::ButtonAt(Vector2 screen) {
+    const GameObject* top = PressTargetAt(screen);
     if (!top) return nullptr;
     Button* b = OwningButton(*top);
     return b && b->interactable ? b : nullptr;

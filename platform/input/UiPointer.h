@@ -18,6 +18,9 @@ public:
 
     // The button a press at `screen` (pixels) would go to, or null.
     static Button* ButtonAt(Vector2 screen);
+    // Whether a press at `screen` lands on the UI (a button, or an image that takes
+    // presses) rather than going through to the world behind it.
+    static bool IsOverUi(Vector2 screen);
 
 private:
     void Release();

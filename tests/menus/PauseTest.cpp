@@ -257,3 +257,17 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         EXPECT_GT(Time::SinceSceneLoad(), 0.9f) << "the new game runs";
     }
 }
+
+// The pause panel covers the kitchen: nothing can be taken through it, so the
+// clock cannot be stopped to cook in peace.
+TEST_F(PauseTest, NothingIsTakenFromTheKitchenThroughThePausePanel) {
+    h.Seconds(5);  // past the start countdown
+    const Vector3 bun = h.PositionOf("Ingredient-01"), plate = h.PositionOf("serverPlate-1");
+    h.Click("Button-Pause");
+    h.Drag(bun, plate);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("deliveryQueueItem").empty());
+
+    h.Click("Button-Unpause");
+    h.Drag(bun, plate);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("deliveryQueueItem").size(), 1u);
+}

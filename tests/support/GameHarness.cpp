@@ -7,6 +7,7 @@
 #include "game/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Camera.h"
@@ -29,6 +30,7 @@ GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
     SceneManager::Install(*world_);
     Prefs::Use(prefs_.get());
     Audio::SetDevice(&audio_);
+    AudioListener::SetVolume(1);  // global: a test that ended paused must not silence the next
 }
 
 GameHarness::~GameHarness() {
