@@ -24,3 +24,5 @@ const AudioClip* AudioBank::Find(const std::string& name) {
 }
 
 void AudioBank::Clear() { Clips().clear(); }
+
+size_t AudioBank::Count() { return Clips().size(); }

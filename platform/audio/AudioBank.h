@@ -13,4 +13,6 @@ public:
     // The clip of that name, or null.
     static const AudioClip* Find(const std::string& name);
     static void Clear();
+    // How many clips exist; 0 before the game has made its sounds.
+    static size_t Count();
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/audio/AudioBank.h"
 #include "platform/scene_io/AssetPaths.h"
 #include "platform/scene_io/SceneFileError.h"
 #include "platform/scene_io/Templates.h"
@@ -189,6 +190,10 @@ void JsonFieldReader::Read(Sprite& out) {
 void JsonFieldReader::Read(AudioClipRef& out) {
     if (!value_.is_string()) Expected("the name of an audio clip");
     out.name = value_.get<std::string>();
+    // The game makes its sounds before any scene loads, so an unknown name is a
+    // typo in the file. (A test world without sounds has nothing to check against.)
+    if (!out.name.empty() && AudioBank::Count() > 0 && !AudioBank::Find(out.name))
+        Fail("no audio clip named \"" + out.name + "\" has been made");
 }
 
 GameObject* JsonFieldReader::ReadObject() {

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "platform/audio/AudioBank.h"
 #include "platform/core/World.h"
 #include "platform/scene_io/HandlerBinding.h"
 #include "platform/scene_io/SceneManager.h"
@@ -109,6 +110,9 @@ struct IoHandlers : Behaviour {
 };
 
 inline void RegisterTestComponents() {
+    // Fixture scenes name these clips; clip names are checked once the game has sounds.
+    for (const char* clip : {"coin", "chop", "ding"})
+        if (!AudioBank::Find(clip)) AudioBank::Register(AudioClip{clip, {0.0f}});
     ComponentRegistry::Register<IoTarget>("IoTarget");
     ComponentRegistry::Register<IoProbe>("IoProbe");
     ComponentRegistry::Register<IoTracer>("IoTracer");

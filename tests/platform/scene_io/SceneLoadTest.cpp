@@ -230,3 +230,19 @@ TEST_F(ScenePartsTest, APartNameIsNeverAPath) {
 
 }  // namespace
 }  // namespace scene_io_test
+
+namespace scene_io_test {
+namespace {
+
+TEST_F(ScenePartsTest, AnUnknownAudioClipNameIsATypo) {
+    SceneManager::RegisterSceneFile("IoBadClip", FixtureRoot() + "/scenes/BadClip.json");
+    try {
+        SceneManager::LoadNow("IoBadClip");
+        FAIL() << "loaded";
+    } catch (const SceneFileError& e) {
+        EXPECT_TRUE(Mentions(e.what(), "object \"Probe\", component \"IoProbe\", field \"clip\": no audio clip named \"coiin\""));
+    }
+}
+
+}  // namespace
+}  // namespace scene_io_test
