@@ -19,6 +19,7 @@
 #include "platform/prefs/PrefStoreOpener.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
+#include "platform/scene_io/Templates.h"
 
 namespace {
 constexpr int kBadArguments = 2;
@@ -57,6 +58,14 @@ int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
     }
     if (status == 0) runner.Frames(static_cast<int>(o.seconds * 60 + 0.5f));
     return status;
+}
+
+// The music and sound-effect players are made by the start-up scene, which a
+// player's run opens first. A window opened straight on another scene (the game,
+// while the menus are not built) gets them from their template here instead, so
+// the player hears the game; headless runs open exactly the scene they name.
+void CreatePlayersUnlessStartingUp(const Options& o) {
+    if (o.scene != "Init" && Templates::Exists("AudioPlayers")) Instantiate(Templates::Get("AudioPlayers"));
 }
 
 void WriteDumpedPrefs(const Options& o) {
@@ -112,6 +121,7 @@ int main(int argc, char** argv) {
             Audio::SetDevice(nullptr);
         } else {
             status = RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
+                CreatePlayersUnlessStartingUp(o);
                 SceneManager::LoadNow(o.scene);
                 if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
                 return Play(o, host, tracker);
