@@ -104,3 +104,15 @@ TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
 }
 
 }  // namespace
+
+namespace {
+// A window run on a machine without a display says so in a line and fails.
+TEST(DesktopRunTest, WithoutADisplayTheGameSaysSoAndExitsNonZero) {
+    const std::string err = testing::TempDir() + "desktop-" + std::to_string(::getpid()) + "-err.txt";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(BISTRO_BINARY) +
+                      " --scene Game --seconds 1 >/dev/null 2>" + err;
+    int raw = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) != 0);
+    EXPECT_NE(ReadAll(err).find("No display available"), std::string::npos) << ReadAll(err);
+}
+}  // namespace
