@@ -2,10 +2,12 @@
 // a hidden window at the game's reference size, so the figure does not depend on a
 // graphics card. Scenarios run in one process, so they compare as ratios against a
 // bare clear-and-present frame:
-// - BusyFrame draws every item of a busy kitchen scene every frame;
+// - BusyFrame redraws every pixel of a busy kitchen scene every frame;
 // - BusyAnimatedFrame is that scene as it plays: coins fly, patience bars shrink, a
 //   customer bobs and the clock ticks, while walls, counter and dispensers stand still,
-//   so the renderer redraws only where something changed.
+//   so the renderer redraws only where something changed;
+// - GameScene plays the real Game scene; GameSceneEveryPixel draws the same frames in
+//   full, and GameSceneAllMoving also moves every item, so nothing can be kept.
 // The software renderer redraws everything when the clear colour changes, which the
 // bare and full scenarios use to keep it from skipping unchanged frames.
 #include <benchmark/benchmark.h>
@@ -137,8 +139,10 @@ DrawList BusyScene(int frame, bool animated) {
 
 // 240 frames of the real Game scene in a free-play game, from 25 s on, when the
 // customers have sat down and wait with their bubbles and patience bars. With
-// `everyPixel` the clear colour flickers so that every frame is drawn in full.
-std::vector<DrawList> GameSceneFrames(bool everyPixel) {
+// `everyPixel` the clear colour flickers so that every frame is drawn in full; with
+// `allMoving` every item also steps a pixel sideways and back, so that nothing stands
+// still long enough for the renderer to keep it from one frame to the next.
+std::vector<DrawList> GameSceneFrames(bool everyPixel, bool allMoving = false) {
     static std::vector<DrawList> recorded = [] {
         World world;
         world.SetScreenSize(kWidth, kHeight);
@@ -161,6 +165,9 @@ std::vector<DrawList> GameSceneFrames(bool everyPixel) {
     std::vector<DrawList> frames = recorded;
     if (everyPixel)
         for (size_t i = 0; i < frames.size(); ++i) frames[i].clearColor.r = (i % 2) ? 0.2f : 0.21f;
+    if (allMoving)
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (DrawItem& item : frames[i].items) item.x += static_cast<float>(i % 2);
     return frames;
 }
 
@@ -197,6 +204,7 @@ const bool registered = [] {
         {"RenderBench/BusyAnimatedFrame", [](int f) { return BusyScene(f, true); }},
         {"RenderBench/GameScene", nullptr, [] { return GameSceneFrames(false); }},
         {"RenderBench/GameSceneEveryPixel", nullptr, [] { return GameSceneFrames(true); }},
+        {"RenderBench/GameSceneAllMoving", nullptr, [] { return GameSceneFrames(true, true); }},
     };
     for (const Scenario& s : scenarios)
         benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { Run(state, s); })

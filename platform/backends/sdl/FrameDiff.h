@@ -5,10 +5,14 @@
 // still while a few coins fly and patience bars shrink.
 //
 // Items are compared in order. A common run at the start and at the end is unchanged;
-// in between, lists of equal length are compared item by item, otherwise every item
-// there counts as changed (an item appeared, went away or changed places).
+// in between, lists of equal length are compared item by item, otherwise each item is
+// looked for, in order, among the earlier list's (an item appeared or went away).
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -23,7 +27,10 @@ struct PixelBox {
         if (o.Empty()) return *this;
         return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
     }
-    PixelBox Clipped(int w, int h) const { return {std::max(x0, 0), std::max(y0, 0), std::min(x1, w), std::min(y1, h)}; }
+    PixelBox Clipped(int w, int h) const { return Intersected({0, 0, w, h}); }
+    PixelBox Intersected(const PixelBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
     bool operator==(const PixelBox&) const = default;
 };
 
@@ -31,6 +38,8 @@ class FrameDiff {
 public:
     // More boxes than this are merged into fewer, larger ones.
     static constexpr size_t kMaxBoxes = 12;
+    // How far Matches looks for an item's earlier self past items that appeared or went away.
+    static constexpr size_t kLookAhead = 64;
     // Past this share of the screen, redrawing everything is as cheap.
     static constexpr double kFullRedrawShare = 0.6;
 
@@ -41,26 +50,70 @@ public:
                a.textureOffset == b.textureOffset && a.text == b.text && a.align == b.align;
     }
 
+    // A fingerprint of what SameLook compares: items that look the same hash the same.
+    static uint64_t LookHash(const DrawItem& item) {
+        uint64_t h = 0;
+        MixHash(h, static_cast<uint64_t>(item.kind));
+        MixHash(h, static_cast<uint64_t>(item.align));
+        for (float f : {item.x, item.y, item.width, item.height, item.rotation, item.color.r, item.color.g,
+                        item.color.b, item.color.a, item.textureOffset.x, item.textureOffset.y})
+            MixHash(h, std::bit_cast<uint32_t>(f));
+        MixHash(h, std::hash<std::string>{}(item.texture));
+        MixHash(h, std::hash<std::string>{}(item.text));
+        return h;
+    }
+
+    // Folds `value` into the fingerprint `h`, so that order matters.
+    static void MixHash(uint64_t& h, uint64_t value) { h ^= value + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+
+    // For each item of `after`, the index of the item of `before` it shows unchanged,
+    // or -1 for an item that is new, moved or restyled. Matched items keep their order,
+    // so any pixel that only matched items cover looks the same as before. `bounds`
+    // hold every item's drawn extent, index for index.
+    static std::vector<int> Matches(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,
+                                    const std::vector<DrawItem>& after, const std::vector<PixelBox>& afterBounds) {
+        const size_t nb = before.size(), na = after.size();
+        auto same = [&](size_t i, size_t j) {
+            return beforeBounds[i] == afterBounds[j] && SameLook(before[i], after[j]);
+        };
+        std::vector<int> match(na, -1);
+        size_t head = 0;
+        for (; head < nb && head < na && same(head, head); ++head) match[head] = static_cast<int>(head);
+        size_t tail = 0;
+        for (; tail < nb - head && tail < na - head && same(nb - 1 - tail, na - 1 - tail); ++tail)
+            match[na - 1 - tail] = static_cast<int>(nb - 1 - tail);
+        if (nb == na) {
+            for (size_t k = head; k < na - tail; ++k)
+                if (same(k, k)) match[k] = static_cast<int>(k);
+            return match;
+        }
+        // Items appeared or went away in between (a customer arrived with an order):
+        // each later item is matched to the next earlier one that looks the same.
+        size_t next = head;
+        for (size_t k = head; k < na - tail; ++k)
+            for (size_t i = next; i < nb - tail && i < next + kLookAhead; ++i)
+                if (same(i, k)) {
+                    match[k] = static_cast<int>(i);
+                    next = i + 1;
+                    break;
+                }
+        return match;
+    }
+
     // The boxes to redraw, each clipped to the screen, overlapping ones merged; a
-    // single screen-sized box when most of the screen changed. `bounds` hold every
-    // item's drawn extent, index for index.
+    // single screen-sized box when most of the screen changed: where every item
+    // without a match was and is.
     static std::vector<PixelBox> Changed(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,
                                          const std::vector<DrawItem>& after, const std::vector<PixelBox>& afterBounds,
                                          int screenW, int screenH) {
+        const std::vector<int> match = Matches(before, beforeBounds, after, afterBounds);
+        std::vector<bool> kept(before.size(), false);
+        for (int m : match)
+            if (m >= 0) kept[static_cast<size_t>(m)] = true;
         std::vector<PixelBox> boxes;
-        const size_t nb = before.size(), na = after.size();
-        auto same = [&](size_t i, size_t j) {
-            return SameLook(before[i], after[j]) && beforeBounds[i] == afterBounds[j];
-        };
-        size_t head = 0;
-        while (head < nb && head < na && same(head, head)) ++head;
-        size_t tail = 0;
-        while (tail < nb - head && tail < na - head && same(nb - 1 - tail, na - 1 - tail)) ++tail;
-        const size_t midB = nb - head - tail, midA = na - head - tail;
-        for (size_t k = 0; k < std::max(midB, midA); ++k) {
-            if (midB == midA && same(head + k, head + k)) continue;
-            if (k < midB) Add(boxes, beforeBounds[head + k].Clipped(screenW, screenH));
-            if (k < midA) Add(boxes, afterBounds[head + k].Clipped(screenW, screenH));
+        for (size_t k = 0; k < std::max(before.size(), after.size()); ++k) {
+            if (k < before.size() && !kept[k]) Add(boxes, beforeBounds[k].Clipped(screenW, screenH));
+            if (k < after.size() && match[k] < 0) Add(boxes, afterBounds[k].Clipped(screenW, screenH));
         }
         return Simplify(std::move(boxes), screenW, screenH);
     }

@@ -6,11 +6,26 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backends/sdl/BackdropPlan.h"
 #include "platform/backends/sdl/DrawLayout.h"
 #include "platform/backends/sdl/ImageOps.h"
 #include "platform/backends/sdl/ShapeRaster.h"
 
 namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Where copies are cheapest for opaque pictures: XRGB8888 has the layout of our ARGB
+// pixels with the alpha byte ignored, so they upload unchanged and copy to a window of
+// that format without conversion.
+Uint32 OpaqueFormat(SDL_Renderer* renderer, bool software) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (software && window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_RGB888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 
 bool StartsWith(const std::string& s, const char* prefix, std::string& rest) {
     size_t n = std::char_traits<char>::length(prefix);
@@ -40,29 +55,30 @@ std::string SdlPainter::Tint::Key() const {
     return buf;
 }
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), text_(fonts) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer),
+      text_(fonts),
+      software_(IsSoftware(renderer)),
+      opaqueFormat_(OpaqueFormat(renderer, software_)),
+      backdrop_(renderer, opaqueFormat_) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
         maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
-    }
-    // XRGB8888 has the layout of our ARGB pixels with the alpha byte ignored, so opaque
-    // pictures upload unchanged and copy to the window without conversion.
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    if (software_ && window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
-        opaqueFormat_ = SDL_PIXELFORMAT_RGB888;
 }
 
-SdlPainter::Tint SdlPainter::TintOf(const Color& color) const {
+// The software renderer blends a constant alpha over an opaque texture quickly, but
+// texels with their own alpha only in slow generic code once alpha modulation is on.
+// So there translucency is applied while copying for opaque pictures (fills, patterns)
+// and baked into the pixels of the others, in the same steps for both, so that the
+// baked corners of a translucent rounded rectangle match its copied straight parts.
+SdlPainter::Tint SdlPainter::TintOf(const Color& color, bool opaquePicture) const {
     Tint t{DrawLayout::ToByte(color.r), DrawLayout::ToByte(color.g), DrawLayout::ToByte(color.b),
            DrawLayout::ToByte(color.a)};
-    if (software_) {
-        t.bakedAlpha = t.a >= 255 ? 255 : std::clamp((t.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep, kAlphaStep, 255);
-        t.drawAlpha = 255;
-    } else {
-        t.bakedAlpha = 255;
-        t.drawAlpha = t.a;
-    }
+    const int alpha =
+        !software_ || t.a >= 255 ? t.a : std::clamp((t.a + kAlphaStep / 2) / kAlphaStep * kAlphaStep, kAlphaStep, 255);
+    const bool bake = software_ && !opaquePicture;
+    t.bakedAlpha = bake ? alpha : 255;
+    t.drawAlpha = bake ? 255 : alpha;
     return t;
 }
 
@@ -76,14 +92,20 @@ void SdlPainter::Draw(const DrawList& list) {
     bounds.reserve(list.items.size());
     for (const DrawItem& item : list.items) bounds.push_back(BoundsOf(item, layoutH));
 
+    const Frame frame{list, bounds, !software_ || !CoversScreen(list.items, screenW, screenH), layoutH};
     const PixelBox screen{0, 0, screenW, screenH};
-    const bool clear = !software_ || !CoversScreen(list, screenW, screenH);
     const bool sameScreen = software_ && lastValid_ && lastSize_ == PixelSize{screenW, screenH} &&
                             last_.screenHeight == list.screenHeight && last_.clearColor == list.clearColor;
     const std::vector<PixelBox> boxes =
         sameScreen ? FrameDiff::Changed(last_.items, lastBounds_, list.items, bounds, screenW, screenH)
                    : std::vector<PixelBox>{screen};
-    for (const PixelBox& box : boxes) DrawRegion(list, bounds, box, box == screen, clear, layoutH);
+    const std::vector<BackdropBand> bands =
+        software_ ? UpdateBackdrop(frame, {screenW, screenH}) : std::vector<BackdropBand>{};
+    for (const PixelBox& box : boxes) {
+        if (bands.empty()) DrawRegion(frame, box, box == screen);
+        for (const BackdropBand& band : bands)
+            if (band.box.Overlaps(box)) DrawBand(frame, band, band.box.Intersected(box));
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
     if (software_) {
@@ -97,24 +119,85 @@ void SdlPainter::Draw(const DrawList& list) {
 }
 
 // Redraws everything inside `box`: the clear, then every item reaching into it, in order.
-void SdlPainter::DrawRegion(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& box, bool whole,
-                            bool clear, int layoutH) {
-    const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-    SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip);
-    if (clear) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, DrawLayout::ToByte(list.clearColor.r), DrawLayout::ToByte(list.clearColor.g),
-                               DrawLayout::ToByte(list.clearColor.b), 255);
-        // RenderClear ignores the clip rectangle; a fill keeps to it.
-        if (whole) SDL_RenderClear(renderer_);
-        else SDL_RenderFillRect(renderer_, &clip);
+void SdlPainter::DrawRegion(const Frame& frame, const PixelBox& box, bool whole) {
+    SetClip(box, whole);
+    if (frame.clear) Clear(frame.list.clearColor, whole);
+    for (size_t i = 0; i < frame.list.items.size(); ++i)
+        if (frame.bounds[i].Overlaps(box)) DrawOne(frame.list.items[i], frame.layoutH);
+}
+
+// Redraws `area` of one band: the backdrop's pixels, or the clear where the band has
+// no backdrop, then the items over it.
+void SdlPainter::DrawBand(const Frame& frame, const BackdropBand& band, const PixelBox& area) {
+    SetClip(area, false);
+    if (!band.under.empty()) backdrop_.CopyTo(clip_);
+    else if (frame.clear) Clear(frame.list.clearColor, false);
+    for (int i : band.over)
+        if (frame.bounds[static_cast<size_t>(i)].Overlaps(area))
+            DrawOne(frame.list.items[static_cast<size_t>(i)], frame.layoutH);
+}
+
+void SdlPainter::SetClip(const PixelBox& box, bool whole) {
+    clip_ = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip_);
+}
+
+void SdlPainter::Clear(const Color& color, bool whole) {
+    const Tint tint = TintOf(Color(color.r, color.g, color.b, 1), true);
+    if (software_) {
+        FillRect(clip_, tint);  // a copy of solid tiles beats the software renderer's own fill
+        return;
     }
-    for (size_t i = 0; i < list.items.size(); ++i)
-        if (bounds[i].Overlaps(box)) DrawOne(list.items[i], layoutH);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(tint.r), static_cast<Uint8>(tint.g),
+                           static_cast<Uint8>(tint.b), 255);
+    // RenderClear ignores the clip rectangle; a fill keeps to it.
+    if (whole) SDL_RenderClear(renderer_);
+    else SDL_RenderFillRect(renderer_, &clip_);
+}
+
+// Works out which items have settled, and draws anew each band of the backdrop whose
+// items under it changed. Returns the bands, or none when there can be no backdrop.
+std::vector<BackdropBand> SdlPainter::UpdateBackdrop(const Frame& frame, PixelSize screen) {
+    const std::vector<DrawItem>& items = frame.list.items;
+    ages_ = BackdropPlan::Ages(FrameDiff::Matches(last_.items, lastBounds_, items, frame.bounds), ages_);
+    std::vector<BackdropBand> bands = BackdropPlan::Bands(ages_, frame.bounds, screen.width, screen.height);
+    if (!backdrop_.Prepare(screen, bands.size())) return {};
+    std::vector<uint64_t> looks;
+    looks.reserve(items.size());
+    for (const DrawItem& item : items) looks.push_back(FrameDiff::LookHash(item));
+    bool drawing = false;
+    for (size_t k = 0; k < bands.size(); ++k) {
+        const BackdropBand& band = bands[k];
+        if (band.under.empty()) continue;
+        const uint64_t key = BandKey(frame, band, looks);
+        if (backdrop_.Shows(k, key)) continue;
+        if (!drawing && !(drawing = backdrop_.Begin())) return {};
+        SetClip(band.box, false);
+        Clear(frame.list.clearColor, false);  // what shows in any gap the items under leave
+        for (int i : band.under) DrawOne(items[static_cast<size_t>(i)], frame.layoutH);
+        backdrop_.Remember(k, key);
+    }
+    if (drawing) backdrop_.End();
+    return bands;
+}
+
+// A fingerprint of what a band of the backdrop shows: its items under, the layout they
+// were placed for, and the clear colour where that shows.
+uint64_t SdlPainter::BandKey(const Frame& frame, const BackdropBand& band, const std::vector<uint64_t>& looks) {
+    uint64_t h = static_cast<uint64_t>(frame.layoutH);
+    if (frame.clear) {
+        const Color& c = frame.list.clearColor;
+        FrameDiff::MixHash(h, static_cast<uint64_t>(DrawLayout::ToByte(c.r) << 16 | DrawLayout::ToByte(c.g) << 8 |
+                                                    DrawLayout::ToByte(c.b)));
+    }
+    for (int i : band.under) FrameDiff::MixHash(h, looks[static_cast<size_t>(i)]);
+    return h | 1;  // 0 stands for a band never drawn
 }
 
 void SdlPainter::ForgetTextures() {
     textures_.Clear();
+    backdrop_.Forget();
     lastValid_ = false;
 }
 
@@ -153,18 +236,17 @@ PixelBox SdlPainter::BoundsOf(const DrawItem& item, int screenHeight) {
             static_cast<int>(std::ceil(cx + halfW)) + kMargin, static_cast<int>(std::ceil(cy + halfH)) + kMargin};
 }
 
-// Whether the leading opaque, screen-wide, unrotated rectangles (walls, floors)
-// together hide every pixel, so clearing first would only be overwritten.
-bool SdlPainter::CoversScreen(const DrawList& list, int screenW, int screenH) const {
+// Whether opaque, screen-wide, unrotated rectangles (walls, floors, a counter)
+// together hide every pixel, so the clear colour never shows.
+bool SdlPainter::CoversScreen(const std::vector<DrawItem>& items, int screenW, int screenH) {
     std::vector<std::pair<int, int>> bands;
-    for (const DrawItem& item : list.items) {
+    for (const DrawItem& item : items) {
         std::string rest;
         bool opaqueLook = IsPlain(item.texture) || (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest));
         if (item.kind != DrawKind::Quad || item.rotation != 0 || DrawLayout::ToByte(item.color.a) != 255 || !opaqueLook)
-            break;
+            continue;
         SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
-        if (r.x > 0 || r.x + r.w < screenW) break;
-        bands.emplace_back(r.y, r.y + r.h);
+        if (r.x <= 0 && r.x + r.w >= screenW) bands.emplace_back(r.y, r.y + r.h);
     }
     std::sort(bands.begin(), bands.end());
     int covered = 0;
@@ -177,46 +259,61 @@ bool SdlPainter::CoversScreen(const DrawList& list, int screenW, int screenH) co
 
 void SdlPainter::DrawQuad(const DrawItem& item) {
     if (item.width <= 0 || item.height <= 0) return;
-    const Tint tint = TintOf(item.color);
     std::string rest;
     if (IsPlain(item.texture)) {
-        if (item.rotation == 0) FillRect(SnappedRect(item.x, item.y, item.width, item.height), tint);
-        else DrawShape(item, "rect", tint);
+        DrawRect(item);
     } else if (StartsWith(item.texture, "shape:", rest) && (rest == "circle" || rest == "round")) {
-        if (rest == "round" && software_ && item.rotation == 0) DrawRoundedSlices(item, tint);
-        else DrawShape(item, rest, tint);
+        if (rest == "round" && software_ && item.rotation == 0) DrawRoundedSlices(item);
+        else DrawShape(item, rest);
     } else if (StartsWith(item.texture, "glyph:", rest)) {
-        DrawGlyph(item, rest, tint);
+        DrawGlyph(item, rest);
     } else if (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest)) {
-        DrawPattern(item, rest, tint);
+        DrawPattern(item, rest);
     } else {
         WarnUnknownTexture(item);
-        if (item.rotation == 0) FillRect(SnappedRect(item.x, item.y, item.width, item.height), tint);
-        else DrawShape(item, "rect", tint);
+        DrawRect(item);
     }
+}
+
+void SdlPainter::DrawRect(const DrawItem& item) {
+    if (item.rotation == 0) FillRect(SnappedRect(item.x, item.y, item.width, item.height), TintOf(item.color, true));
+    else DrawShape(item, "rect");
 }
 
 void SdlPainter::FillRect(const SDL_Rect& rect, const Tint& tint) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    if (!software_ || rect.w * rect.h > kBakedFillLimit) {
-        SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!software_) {
+        SDL_SetRenderDrawBlendMode(renderer_, tint.drawAlpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(tint.r), static_cast<Uint8>(tint.g),
-                               static_cast<Uint8>(tint.b), static_cast<Uint8>(tint.a));
+                               static_cast<Uint8>(tint.b), static_cast<Uint8>(tint.drawAlpha));
         SDL_RenderFillRect(renderer_, &rect);
         return;
     }
-    // The software renderer blends a fill in slow generic code, and fills opaque rows
-    // with streaming stores that cost more per row than a narrow row's pixels; a copy
-    // from a solid texture takes the fast paths instead.
-    const std::string key = "f|" + SizeKey(rect.w, rect.h) + "|" + tint.Key();
-    const CachedTexture* t = Find(key);
-    if (!t) t = Upload(key, PixelImage(rect.w, rect.h, tint.Baked()));
-    if (!t->texture) return;
-    PrepareCopy(*t, 255);
-    SDL_RenderCopy(renderer_, t->texture.get(), nullptr, &rect);
+    // The software renderer blends a fill in slow generic code, and even its opaque
+    // fills cost more than copies; copies of one solid tile per colour take the fast
+    // paths instead (rows copied whole, or a constant alpha blended).
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&rect, &clip_, &area)) return;
+    const CachedTexture* tile = SolidTile(tint);
+    if (!tile->texture) return;
+    PrepareCopy(*tile, tint.drawAlpha);
+    for (int y = area.y; y < area.y + area.h; y += tile->height)
+        for (int x = area.x; x < area.x + area.w; x += tile->width) {
+            const SDL_Rect src{0, 0, std::min(tile->width, area.x + area.w - x),
+                               std::min(tile->height, area.y + area.h - y)};
+            const SDL_Rect dst{x, y, src.w, src.h};
+            SDL_RenderCopy(renderer_, tile->texture.get(), &src, &dst);
+        }
 }
 
-void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape, const Tint& tint) {
+const SdlPainter::CachedTexture* SdlPainter::SolidTile(const Tint& tint) {
+    const std::string key = "f|" + tint.Key();
+    if (const CachedTexture* t = Find(key)) return t;
+    return Upload(key, PixelImage(kSolidTile, kSolidTile, tint.Baked()));
+}
+
+void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape) {
+    const Tint tint = TintOf(item.color, false);
     const int w = DrawLayout::SizeBucket(item.width), h = DrawLayout::SizeBucket(item.height);
     const std::string key = "s|" + shape + "|" + SizeKey(w, h) + "|" + tint.Key();
     const CachedTexture* t = Find(key);
@@ -232,20 +329,22 @@ void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape, const
 
 // A rounded rectangle as three filled rectangles (a cross) and four corners cut from
 // one cached circle: only the corners blend, however large the panel.
-void SdlPainter::DrawRoundedSlices(const DrawItem& item, const Tint& tint) {
+void SdlPainter::DrawRoundedSlices(const DrawItem& item) {
     const SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
     const int radius = static_cast<int>(std::lround(std::min(r.w, r.h) * ShapeRaster::kCornerShare));
+    const Tint fill = TintOf(item.color, true);
     if (radius < 1) {
-        FillRect(r, tint);
+        FillRect(r, fill);
         return;
     }
     const int d = radius * 2;
+    const Tint tint = TintOf(item.color, false);
     const std::string key = "s|circle|" + SizeKey(d, d) + "|" + tint.Key();
     const CachedTexture* corner = Find(key);
     if (!corner) corner = Upload(key, ShapeRaster::Circle(d, d, tint.Baked()));
-    FillRect({r.x + radius, r.y, r.w - d, r.h}, tint);
-    FillRect({r.x, r.y + radius, radius, r.h - d}, tint);
-    FillRect({r.x + r.w - radius, r.y + radius, radius, r.h - d}, tint);
+    FillRect({r.x + radius, r.y, r.w - d, r.h}, fill);
+    FillRect({r.x, r.y + radius, radius, r.h - d}, fill);
+    FillRect({r.x + r.w - radius, r.y + radius, radius, r.h - d}, fill);
     if (!corner->texture) return;
     PrepareCopy(*corner, 255);
     for (int cy = 0; cy < 2; ++cy)
@@ -263,7 +362,8 @@ const PixelImage& SdlPainter::GlyphBase(const std::string& glyph) {
     return glyphBases_.Insert(glyph, std::move(base), bytes);
 }
 
-void SdlPainter::DrawGlyph(const DrawItem& item, const std::string& glyph, const Tint& tint) {
+void SdlPainter::DrawGlyph(const DrawItem& item, const std::string& glyph) {
+    const Tint tint = TintOf(item.color, false);
     const PixelImage& base = GlyphBase(glyph);
     if (base.Empty()) return;
     PixelSize fit = DrawLayout::FitInside({base.width, base.height}, item.width, item.height);
@@ -282,16 +382,15 @@ void SdlPainter::DrawGlyph(const DrawItem& item, const std::string& glyph, const
          tint.drawAlpha);
 }
 
-void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name, const Tint& tint) {
+void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name) {
+    const Tint tint = TintOf(item.color, true);
     // Made at the exact pixel size, so a screen-wide background tiles the screen exactly.
     const SDL_Rect area = SnappedRect(item.x, item.y, item.width, item.height);
     if (area.w <= 0 || area.h <= 0) return;
     const std::string key = "p|" + name + "|" + SizeKey(area.w, area.h) + "|" + tint.Key();
     const CachedTexture* t = Find(key);
     if (!t) {
-        PixelImage img = ShapeRaster::Pattern(name, area.w, area.h, MakeArgb(255, tint.r, tint.g, tint.b));
-        ImageOps::ScaleAlpha(img, tint.bakedAlpha);
-        t = Upload(key, std::move(img));
+        t = Upload(key, ShapeRaster::Pattern(name, area.w, area.h, MakeArgb(255, tint.r, tint.g, tint.b)));
     }
     if (!t->texture) return;
     if (item.rotation != 0) {
@@ -318,7 +417,7 @@ void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name, cons
 const SdlPainter::CachedTexture* SdlPainter::TextTexture(const DrawItem& item, int screenHeight) {
     const int lineHeight = static_cast<int>(std::lround(item.height));
     if (item.text.empty() || lineHeight <= 0) return nullptr;
-    const Tint tint = TintOf(item.color);
+    const Tint tint = TintOf(item.color, false);
     const bool bold = lineHeight >= kBoldShare * screenHeight;
     const int boxWidth = static_cast<int>(std::lround(std::max(0.0f, item.width)));
     const std::string key = "t|" + std::to_string(lineHeight) + "|" + std::to_string(boxWidth) + "|" +
@@ -342,7 +441,7 @@ void SdlPainter::DrawText(const DrawItem& item, int screenHeight) {
     const CachedTexture* t = TextTexture(item, screenHeight);
     if (!t || !t->texture) return;
     const SDL_FPoint topLeft = TextTopLeft(item, *t);
-    PrepareCopy(*t, TintOf(item.color).drawAlpha);
+    PrepareCopy(*t, TintOf(item.color, false).drawAlpha);
     SDL_FRect dst{topLeft.x, topLeft.y, static_cast<float>(t->width), static_cast<float>(t->height)};
     if (item.rotation == 0) {
         SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &dst);
@@ -398,8 +497,7 @@ const SdlPainter::CachedTexture* SdlPainter::Upload(const std::string& key, Pixe
         image = ImageOps::Resample(image, fit.width, fit.height);
     }
     cached.opaque = image.Opaque();
-    const bool large = image.pixels.size() >= kNativeFormatMinPixels;
-    const Uint32 format = cached.opaque && large ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    const Uint32 format = cached.opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     cached.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!cached.texture) {
         std::fprintf(stderr, "Could not make a %dx%d texture (SDL: %s)\n", image.width, image.height, SDL_GetError());

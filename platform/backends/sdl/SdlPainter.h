@@ -5,21 +5,27 @@
 // string, size and colour. Tints are baked into the cached pixels.
 //
 // The software renderer (the fallback, and what the benchmark measures) is only
-// fast on its plain paths: unscaled copies without colour or alpha modulation, and
-// opaque copies in the window's own pixel format. So there, textures are copied 1:1
-// at their bucketed size, translucency is baked in too (in coarse steps), glyphs are
-// trimmed to their ink, rounded rectangles are filled rectangles with four small
-// corners, and the clear is skipped when opaque backgrounds cover the screen. Above
-// all, the software renderer keeps the previous frame's pixels, so only the boxes
-// where items changed since then are redrawn (FrameDiff), clipped to those boxes.
+// fast on its plain paths: unscaled copies, opaque copies in the window's own pixel
+// format, and a constant alpha over an opaque texture; texels with their own alpha
+// cost several times as much, and its fills are slower still. So there, textures are
+// copied 1:1 at their bucketed size, plain rectangles are copies of a solid tile,
+// translucency is applied while copying opaque pictures and baked into the others (in
+// coarse steps), glyphs are trimmed to their ink, and rounded rectangles are filled
+// rectangles with four small corners. Above all, the software renderer keeps the
+// previous frame's pixels, so only the boxes where items changed since then are
+// redrawn (FrameDiff), clipped to those boxes; and items that have stood still for a
+// while are drawn once into a backdrop that is copied in their place (BackdropPlan).
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/backends/sdl/BackdropPlan.h"
 #include "platform/backends/sdl/DrawLayout.h"
 #include "platform/backends/sdl/FrameDiff.h"
 #include "platform/backends/sdl/LruCache.h"
 #include "platform/backends/sdl/PixelImage.h"
+#include "platform/backends/sdl/SdlBackdrop.h"
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/TextRasterizer.h"
 #include "platform/render/DrawList.h"
@@ -31,22 +37,22 @@ public:
     static constexpr size_t kGlyphBudget = 16u << 20;
     // Text at least this share of the screen height tall is set in bold.
     static constexpr float kBoldShare = 0.03f;
-    // Baked translucency comes in steps of this much (of 255), so a fade reuses textures.
+    // Translucency on the software renderer comes in steps of this much (of 255), so a
+    // fade reuses baked textures.
     static constexpr int kAlphaStep = 8;
-    // On the software renderer, plain rectangles up to this many pixels are copied from
-    // a solid texture; larger ones (a screen-wide dimmer) are filled directly, to spare memory.
-    static constexpr int kBakedFillLimit = 1 << 20;
-
-    // Opaque pictures at least this large are kept in the window's pixel format: their
-    // copies are cheaper per pixel, but each costs more to start, so small ones stay ARGB.
-    static constexpr size_t kNativeFormatMinPixels = 1 << 16;
+    // On the software renderer, plain rectangles are tiled from one solid texture of
+    // this many pixels square per colour.
+    static constexpr int kSolidTile = 128;
 
     // `renderer` is owned by the backend, which keeps it alive as long as this painter.
     SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts);
 
-    // Makes the frame show `list` (cleared to its colour, every item drawn); the caller presents.
+    // Makes the frame show `list` (cleared to its colour where that shows, every item
+    // drawn); the caller presents.
     void Draw(const DrawList& list);
     // The window's pixels may be gone (resized, re-shown): the next frame draws everything.
+    // The backdrop stays: only the software renderer has one, and its render targets
+    // are plain surfaces that nothing takes away.
     void Invalidate() { lastValid_ = false; }
     // The renderer lost its textures (a graphics device reset): make them again.
     void ForgetTextures();
@@ -68,21 +74,35 @@ private:
         std::string Key() const;
     };
 
-    Tint TintOf(const Color& color) const;
-    void DrawRegion(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& box, bool whole,
-                    bool clear, int layoutH);
+    // `opaquePicture`: the texture has no transparent pixels of its own (fills, patterns).
+    Tint TintOf(const Color& color, bool opaquePicture) const;
+    // One frame's items and their extents.
+    struct Frame {
+        const DrawList& list;
+        const std::vector<PixelBox>& bounds;
+        bool clear = false;  // the clear colour shows somewhere
+        int layoutH = 0;
+    };
+    void DrawRegion(const Frame& frame, const PixelBox& box, bool whole);
+    void DrawBand(const Frame& frame, const BackdropBand& band, const PixelBox& area);
+    void SetClip(const PixelBox& box, bool whole);
+    void Clear(const Color& color, bool whole);
+    std::vector<BackdropBand> UpdateBackdrop(const Frame& frame, PixelSize screen);
+    static uint64_t BandKey(const Frame& frame, const BackdropBand& band, const std::vector<uint64_t>& looks);
     void DrawOne(const DrawItem& item, int screenHeight);
     PixelBox BoundsOf(const DrawItem& item, int screenHeight);
     const CachedTexture* TextTexture(const DrawItem& item, int screenHeight);
     SDL_FPoint TextTopLeft(const DrawItem& item, const CachedTexture& t) const;
-    bool CoversScreen(const DrawList& list, int screenW, int screenH) const;
+    static bool CoversScreen(const std::vector<DrawItem>& items, int screenW, int screenH);
     void DrawQuad(const DrawItem& item);
     void DrawText(const DrawItem& item, int screenHeight);
+    void DrawRect(const DrawItem& item);
     void FillRect(const SDL_Rect& rect, const Tint& tint);
-    void DrawShape(const DrawItem& item, const std::string& shape, const Tint& tint);
-    void DrawRoundedSlices(const DrawItem& item, const Tint& tint);
-    void DrawGlyph(const DrawItem& item, const std::string& glyph, const Tint& tint);
-    void DrawPattern(const DrawItem& item, const std::string& name, const Tint& tint);
+    const CachedTexture* SolidTile(const Tint& tint);
+    void DrawShape(const DrawItem& item, const std::string& shape);
+    void DrawRoundedSlices(const DrawItem& item);
+    void DrawGlyph(const DrawItem& item, const std::string& glyph);
+    void DrawPattern(const DrawItem& item, const std::string& name);
     // Copies a cached texture centred on (x, y); on accelerated renderers scaled so
     // its full picture is w x h, on the software renderer at its own size.
     void Blit(const CachedTexture& t, float x, float y, float w, float h, float rotation, int alpha);
@@ -99,12 +119,15 @@ private:
     bool software_ = true;
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the window's format where copies are cheapest
     int maxTextureSize_ = 0;                          // 0: no limit
+    SDL_Rect clip_{};                                 // the region being drawn
     LruCache<CachedTexture> textures_{kTextureBudget};
     LruCache<PixelImage> glyphBases_{kGlyphBudget};
     std::unordered_set<std::string> warned_;
     // The frame on screen, for working out what the next one changes.
     DrawList last_;
     std::vector<PixelBox> lastBounds_;
+    std::vector<int> ages_;  // frames each of last_'s items has looked the same
+    SdlBackdrop backdrop_;
     PixelSize lastSize_;
     bool lastValid_ = false;
 };

@@ -89,4 +89,56 @@ TEST(FrameDiffTest, BoxesMergeClipAndGiveWayToAFullRedraw) {
     EXPECT_EQ(big, (std::vector<PixelBox>{{0, 0, kW, kH}}));
 }
 
+TEST(FrameDiffTest, ItemsAroundSomeThatAppearedOrWentAwayStillMatch) {
+    auto bounds = [](const std::vector<DrawItem>& items) {
+        std::vector<PixelBox> b;
+        for (const DrawItem& i : items) b.push_back(BoxOf(i));
+        return b;
+    };
+    auto matches = [&](const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
+        return FrameDiff::Matches(before, bounds(before), after, bounds(after));
+    };
+    const std::vector<DrawItem> scene = {At(100, 100), At(300, 300), At(500, 500), At(700, 700), At(900, 900)};
+    EXPECT_EQ(matches(scene, scene), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    // A customer arrives with an order (three items) while the first item and the last
+    // one change: the items in between keep their matches.
+    std::vector<DrawItem> arrived = scene;
+    arrived.insert(arrived.begin() + 2, {At(200, 800), At(215, 800), At(230, 800)});
+    arrived.front().color.r = 0;
+    arrived.back().color.r = 0;
+    EXPECT_EQ(matches(scene, arrived), (std::vector<int>{-1, 1, -1, -1, -1, 2, 3, -1}));
+    // They leave again.
+    EXPECT_EQ(matches(arrived, scene), (std::vector<int>{-1, 1, 5, 6, -1}));
+    // Only what came and went is redrawn, not everything between the first and last change.
+    EXPECT_EQ(Changed(scene, arrived),
+              (std::vector<PixelBox>{{90, 90, 110, 110}, {190, 790, 240, 810}, {890, 890, 910, 910}}));
+
+    // Matches keep the order: an item raised in front of others (as a coin appears) is
+    // new where it now is.
+    std::vector<DrawItem> raised = scene;
+    raised.push_back(raised[1]);
+    raised.erase(raised.begin() + 1);
+    raised.push_back(At(600, 100, "glyph:🪙"));
+    raised.front().color.r = 0;
+    EXPECT_EQ(matches(scene, raised), (std::vector<int>{-1, 2, 3, 4, -1, -1}));
+}
+
+TEST(FrameDiffTest, LookHashFollowsWhatShows) {
+    const DrawItem plate = At(500, 500, "shape:circle");
+    DrawItem same = plate;
+    same.objectName = "Plate";
+    same.ui = true;
+    EXPECT_EQ(FrameDiff::LookHash(same), FrameDiff::LookHash(plate));
+    for (auto edit : {+[](DrawItem& i) { i.x += 1; }, +[](DrawItem& i) { i.height = 21; },
+                      +[](DrawItem& i) { i.rotation = 5; }, +[](DrawItem& i) { i.color.a = 0.5f; },
+                      +[](DrawItem& i) { i.texture = "shape:round"; }, +[](DrawItem& i) { i.textureOffset.y = 0.5f; },
+                      +[](DrawItem& i) { i.text = "$5"; }, +[](DrawItem& i) { i.kind = DrawKind::Text; },
+                      +[](DrawItem& i) { i.align = TextAlign::Left; }}) {
+        DrawItem edited = plate;
+        edit(edited);
+        EXPECT_NE(FrameDiff::LookHash(edited), FrameDiff::LookHash(plate));
+    }
+}
+
 }  // namespace
