@@ -1,5 +1,6 @@
 #pragma once
-// The device in use while a backend has not set one: every call does nothing.
+// A device that accepts every call and makes no sound: in use while a backend has
+// not set one, and the desktop backend's fallback when the machine has no sound device.
 #include "platform/audio/AudioDevice.h"
 
 class NullAudioDevice : public AudioDevice {

@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "platform/backends/sdl/SdlFonts.h"
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/SdlPainter.h"
-#include "platform/backends/sdl/SilentAudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/render/PngWriter.h"
 
 struct SdlBackend::Parts {
@@ -22,7 +23,7 @@ struct SdlBackend::Parts {
     SdlEventPump events;
     SdlAudioDevice audio;
     bool audioOpen = false;
-    SilentAudioDevice silent;
+    NullAudioDevice silent;  // when there is no sound device the game runs the same, only silent
     FramePacer pacer;
     DrawList lastFrame;  // redrawn for screenshots: after presenting, the back buffer is undefined
     bool presented = false;
@@ -66,6 +67,9 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     SdlEventPump::SwitchOffSyntheticEvents();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window also plays
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");              // PaceFrame keeps the beat
+    // Without a Wayland session, probing Wayland only makes its library print a
+    // stray line before our own message; X11 is then the one display to try.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("No display available (SDL: ") + SDL_GetError() + "). " + DisplayAdvice();
         SDL_Quit();
