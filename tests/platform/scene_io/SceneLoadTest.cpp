@@ -209,7 +209,19 @@ TEST_F(SceneLoadTest, TheAssetsFolderComesFromTheOverrideThenTheEnvironmentThenT
 namespace scene_io_test {
 namespace {
 
-class ScenePartsTest : public SceneIoTest {};
+class ScenePartsTest : public SceneIoTest {
+protected:
+    // The message of loading a fixture scene that must not load.
+    static std::string LoadError(const std::string& file) {
+        SceneManager::RegisterSceneFile("IoBroken", FixtureRoot() + "/scenes/" + file);
+        try {
+            SceneManager::LoadNow("IoBroken");
+        } catch (const SceneFileError& e) {
+            return e.what();
+        }
+        return "(it loaded)";
+    }
+};
 
 TEST_F(ScenePartsTest, AnIncludedPartJoinsTheSceneAndReferencesCrossBothWays) {
     SceneManager::RegisterSceneFile("IoParts", FixtureRoot() + "/scenes/Parts.json");
@@ -219,29 +231,12 @@ TEST_F(ScenePartsTest, AnIncludedPartJoinsTheSceneAndReferencesCrossBothWays) {
 }
 
 TEST_F(ScenePartsTest, APartNameIsNeverAPath) {
-    SceneManager::RegisterSceneFile("IoBadPart", FixtureRoot() + "/scenes/BadPart.json");
-    try {
-        SceneManager::LoadNow("IoBadPart");
-        FAIL() << "loaded";
-    } catch (const SceneFileError& e) {
-        EXPECT_TRUE(Mentions(e.what(), "BadPart.json: \"include\" has \"../Other\""));
-    }
+    EXPECT_TRUE(Mentions(LoadError("BadPart.json"), "BadPart.json: \"include\" has \"../Other\""));
 }
 
-}  // namespace
-}  // namespace scene_io_test
-
-namespace scene_io_test {
-namespace {
-
 TEST_F(ScenePartsTest, AnUnknownAudioClipNameIsATypo) {
-    SceneManager::RegisterSceneFile("IoBadClip", FixtureRoot() + "/scenes/BadClip.json");
-    try {
-        SceneManager::LoadNow("IoBadClip");
-        FAIL() << "loaded";
-    } catch (const SceneFileError& e) {
-        EXPECT_TRUE(Mentions(e.what(), "object \"Probe\", component \"IoProbe\", field \"clip\": no audio clip named \"coiin\""));
-    }
+    EXPECT_TRUE(Mentions(LoadError("BadClip.json"),
+                         "object \"Probe\", component \"IoProbe\", field \"clip\": no audio clip named \"coiin\""));
 }
 
 }  // namespace
