@@ -15,21 +15,9 @@ LiveList<Camera>& Camera::List() {
     return list;
 }
 
-Camera::~Camera() {
-    if (listed_) List().Remove(this);
-}
+void Camera::Awake() { membership_.Join(List(), this); }
 
-void Camera::Awake() {
-    if (listed_) return;
-    listed_ = true;
-    List().Add(this);
-}
-
-void Camera::OnDestroy() {
-    if (!listed_) return;
-    listed_ = false;
-    List().Remove(this);
-}
+void Camera::OnDestroy() { membership_.Leave(); }
 
 Camera* Camera::main() {
     World& w = World::Current();

@@ -15,7 +15,6 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    ~Camera() override;
 
     float orthographicSize = 5;   // half the visible height, world units
     Color backgroundColor{0.2f, 0.2f, 0.2f, 1};
@@ -39,5 +38,5 @@ public:
 
 private:
     static LiveList<Camera>& List();
-    bool listed_ = false;
+    LiveListMembership<Camera> membership_;
 };

@@ -8,20 +8,8 @@ LiveList<Collider>& Collider::List() {
     return list;
 }
 
-Collider::~Collider() {
-    if (listed_) List().Remove(this);
-}
+void Collider::Awake() { membership_.Join(List(), this); }
 
-void Collider::Awake() {
-    if (listed_) return;
-    listed_ = true;
-    List().Add(this);
-}
-
-void Collider::OnDestroy() {
-    if (!listed_) return;
-    listed_ = false;
-    List().Remove(this);
-}
+void Collider::OnDestroy() { membership_.Leave(); }
 
 Bounds Collider::WorldBounds() const { return BoundsOf(Box(), PlacementOf(transform())); }

@@ -18,7 +18,6 @@ struct LocalBox {
 
 class Collider : public Component {
 public:
-    ~Collider() override;
     // The box in local units; the world box is it grown by the object's world
     // scale and moved to its world position. Rotation is not taken into account.
     virtual LocalBox Box() const = 0;
@@ -31,5 +30,5 @@ public:
 
 private:
     static LiveList<Collider>& List();
-    bool listed_ = false;
+    LiveListMembership<Collider> membership_;
 };

@@ -28,3 +28,30 @@ public:
 private:
     std::vector<Entry> entries_;
 };
+
+// A component's place in a LiveList: joined when the component wakes, left when it
+// is destroyed (or its memory goes, whichever comes first).
+template <class T>
+class LiveListMembership {
+public:
+    LiveListMembership() = default;
+    LiveListMembership(const LiveListMembership&) = delete;
+    LiveListMembership& operator=(const LiveListMembership&) = delete;
+    ~LiveListMembership() { Leave(); }
+
+    void Join(LiveList<T>& list, T* item) {
+        if (list_) return;
+        list_ = &list;
+        item_ = item;
+        list.Add(item);
+    }
+    void Leave() {
+        if (!list_) return;
+        list_->Remove(item_);
+        list_ = nullptr;
+    }
+
+private:
+    LiveList<T>* list_ = nullptr;
+    T* item_ = nullptr;
+};
