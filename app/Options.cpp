@@ -1,16 +1,22 @@
 #include "app/Options.h"
 
-#include <cstdio>
+#include <optional>
+
+#include "platform/core/NumberText.h"
 
 namespace {
-bool ParseUnsigned(const std::string& s, unsigned long& out) {
-    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
-    try {
-        out = std::stoul(s);
-        return true;
-    } catch (...) {
-        return false;
-    }
+constexpr uint32_t kMaxScreenSide = 16384;
+
+// WIDTHxHEIGHT, both sides from 1 to kMaxScreenSide pixels.
+bool ParseScreen(const std::string& text, Options& o) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    std::optional<uint32_t> w = ParseUnsigned(std::string_view(text).substr(0, x));
+    std::optional<uint32_t> h = ParseUnsigned(std::string_view(text).substr(x + 1));
+    if (!w || !h || *w == 0 || *h == 0 || *w > kMaxScreenSide || *h > kMaxScreenSide) return false;
+    o.screenWidth = static_cast<int>(*w);
+    o.screenHeight = static_cast<int>(*h);
+    return true;
 }
 }  // namespace
 
@@ -46,29 +52,19 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (v.find('=') == std::string::npos || v.front() == '=') return error = "--scene-file takes NAME=PATH", false;
             o.sceneFiles.push_back(v);
         } else if (a == "--seed") {
-            unsigned long n;
             if (!value(v)) return false;
-            if (!ParseUnsigned(v, n) || n > 0xffffffffUL) return error = "--seed takes a whole number, got \"" + v + "\"", false;
-            o.seed = static_cast<uint32_t>(n);
+            std::optional<uint32_t> seed = ParseUnsigned(v);
+            if (!seed) return error = "--seed takes a whole number, got \"" + v + "\"", false;
+            o.seed = *seed;
         } else if (a == "--screen") {
             if (!value(v)) return false;
-            size_t x = v.find('x');
-            unsigned long w, h;
-            if (x == std::string::npos || !ParseUnsigned(v.substr(0, x), w) || !ParseUnsigned(v.substr(x + 1), h) ||
-                w == 0 || h == 0 || w > 16384 || h > 16384)
-                return error = "--screen takes WIDTHxHEIGHT in pixels, got \"" + v + "\"", false;
-            o.screenWidth = static_cast<int>(w);
-            o.screenHeight = static_cast<int>(h);
+            if (!ParseScreen(v, o)) return error = "--screen takes WIDTHxHEIGHT in pixels, got \"" + v + "\"", false;
             o.screenGiven = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
-            try {
-                size_t used;
-                o.seconds = std::stof(v, &used);
-                if (used != v.size() || o.seconds < 0) throw 0;
-            } catch (...) {
-                return error = "--seconds takes a number of seconds, got \"" + v + "\"", false;
-            }
+            std::optional<float> seconds = ParseFloat(v);
+            if (!seconds || *seconds < 0) return error = "--seconds takes a number of seconds, got \"" + v + "\"", false;
+            o.seconds = *seconds;
         } else {
             error = "unknown option \"" + a + "\"";
             return false;

@@ -1,37 +1,16 @@
 #include "app/PrefText.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <variant>
 
+#include "platform/core/NumberText.h"
 #include "platform/prefs/Prefs.h"
 
 namespace {
-bool ParseWhole(const std::string& s, int& out) {
-    try {
-        size_t used = 0;
-        long v = std::stol(s, &used);
-        if (used != s.size() || v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int>(v);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool ParseReal(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 std::string JsonString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
@@ -64,13 +43,13 @@ std::string FloatText(float f) {
 
 bool WritePrefText(const std::string& key, const std::string& type, const std::string& value, std::string& error) {
     if (type == "int") {
-        int v;
-        if (!ParseWhole(value, v)) return error = "\"" + value + "\" is not an int", false;
-        Prefs::SetInt(key, v);
+        std::optional<int> v = ParseInt(value);
+        if (!v) return error = "\"" + value + "\" is not an int", false;
+        Prefs::SetInt(key, *v);
     } else if (type == "float") {
-        float v;
-        if (!ParseReal(value, v)) return error = "\"" + value + "\" is not a float", false;
-        Prefs::SetFloat(key, v);
+        std::optional<float> v = ParseFloat(value);
+        if (!v) return error = "\"" + value + "\" is not a float", false;
+        Prefs::SetFloat(key, *v);
     } else if (type == "string") {
         Prefs::SetString(key, value);
     } else {
@@ -101,13 +80,13 @@ bool PrefMatches(const std::string& key, const std::string& expected, std::strin
     const PrefValue& v = it->second;
     if (const int* i = std::get_if<int>(&v)) {
         shown = std::to_string(*i);
-        int e;
-        return ParseWhole(expected, e) && e == *i;
+        std::optional<int> e = ParseInt(expected);
+        return e && *e == *i;
     }
     if (const float* f = std::get_if<float>(&v)) {
         shown = FloatText(*f);
-        float e;
-        return ParseReal(expected, e) && std::fabs(e - *f) <= 1e-4f * std::max(1.0f, std::fabs(*f));
+        std::optional<float> e = ParseFloat(expected);
+        return e && std::fabs(*e - *f) <= 1e-4f * std::max(1.0f, std::fabs(*f));
     }
     shown = "\"" + std::get<std::string>(v) + "\"";
     return std::get<std::string>(v) == expected;

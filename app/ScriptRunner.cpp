@@ -3,46 +3,45 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/PrefText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scene_io/SceneDump.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
+constexpr int kMoveFrames = 6;          // a move or a drag without a frame count
+constexpr float kWaitLogSeconds = 30;   // a wait-log without a time limit
 
-int ParseInt(const std::string& s, const std::string& what) {
-    size_t used = 0;
-    int v = 0;
-    try {
-        v = std::stoi(s, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used != s.size() || s.empty()) throw std::invalid_argument(what + " must be a whole number, got \"" + s + "\"");
-    return v;
+int WholeNumber(const std::string& text, const std::string& what) {
+    std::optional<int> n = ParseInt(text);
+    if (!n) throw std::invalid_argument(what + " must be a whole number, got \"" + text + "\"");
+    return *n;
 }
 
-float ParseFloat(const std::string& s, const std::string& what) {
-    size_t used = 0;
-    float v = 0;
-    try {
-        v = std::stof(s, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used != s.size() || s.empty()) throw std::invalid_argument(what + " must be a number, got \"" + s + "\"");
-    return v;
+float Number(const std::string& text, const std::string& what) {
+    std::optional<float> n = ParseFloat(text);
+    if (!n) throw std::invalid_argument(what + " must be a number, got \"" + text + "\"");
+    return *n;
 }
 
 int SecondsToFrames(float seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
+
+std::string Arguments(size_t count) { return std::to_string(count) + (count == 1 ? " argument" : " arguments"); }
+
+// "no arguments", "1 argument", "1 or 2 arguments".
+std::string ArgumentRange(size_t min, size_t max) {
+    if (max == 0) return "no arguments";
+    if (min == max) return Arguments(min);
+    return std::to_string(min) + (max == min + 1 ? " or " : " to ") + Arguments(max);
+}
 }  // namespace
 
 std::vector<std::string> SplitScriptLine(const std::string& line) {
@@ -65,6 +64,38 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
     return words;
 }
 
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    static const std::vector<Command> commands = {
+        {"mouse", 0, 0, "mouse", &ScriptRunner::UseMouse},
+        {"touch", 0, 0, "touch", &ScriptRunner::UseTouch},
+        {"press", 1, 1, "press TARGET", &ScriptRunner::Press},
+        {"move", 1, 2, "move TARGET [FRAMES]", &ScriptRunner::Move},
+        {"release", 0, 0, "release", &ScriptRunner::Release},
+        {"tap", 1, 1, "tap TARGET", &ScriptRunner::Tap},
+        {"drag", 2, 2, "drag TARGET TARGET", &ScriptRunner::Drag},
+        {"click", 1, 1, "click NAME", &ScriptRunner::Click},
+        {"frames", 1, 1, "frames N", &ScriptRunner::AdvanceFrames},
+        {"wait", 1, 1, "wait SECONDS", &ScriptRunner::Wait},
+        {"wait-log", 1, 2, "wait-log \"TEXT\" [SECONDS]", &ScriptRunner::WaitLog},
+        {"expect-log", 1, 1, "expect-log \"TEXT\"", &ScriptRunner::ExpectLog},
+        {"expect-no-log", 1, 1, "expect-no-log \"TEXT\"", &ScriptRunner::ExpectNoLog},
+        {"expect-active", 1, 1, "expect-active NAME", &ScriptRunner::ExpectActive},
+        {"expect-inactive", 1, 1, "expect-inactive NAME", &ScriptRunner::ExpectInactive},
+        {"expect-text", 2, 2, "expect-text NAME \"TEXT\"", &ScriptRunner::ExpectText},
+        {"expect-pref", 2, 2, "expect-pref KEY VALUE", &ScriptRunner::ExpectPref},
+        {"set-pref", 3, 3, "set-pref KEY TYPE VALUE", &ScriptRunner::SetPref},
+        {"dump-scene", 1, 1, "dump-scene PATH", &ScriptRunner::DumpScene},
+        {"screenshot", 1, 1, "screenshot PATH", &ScriptRunner::Screenshot},
+    };
+    return commands;
+}
+
+std::string ScriptRunner::CommandUsages(const std::string& indent) {
+    std::string out;
+    for (const Command& c : Commands()) out += indent + c.usage + "\n";
+    return out;
+}
+
 int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
     std::string line;
     int number = 0;
@@ -73,13 +104,14 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
         size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = scriptName + ":" + std::to_string(number) + ": ";
         try {
             Execute(SplitScriptLine(line));
         } catch (const Failure& f) {
-            std::cerr << scriptName << ":" << number << ": " << f.message << "\n    " << line.substr(first) << "\n";
+            std::cerr << where << f.message << "\n    " << line.substr(first) << "\n" << f.details;
             return 1;
         } catch (const std::invalid_argument& e) {
-            std::cerr << scriptName << ":" << number << ": " << e.what() << "\n    " << line.substr(first) << "\n";
+            std::cerr << where << e.what() << "\n    " << line.substr(first) << "\n";
             return 1;
         }
     }
@@ -92,161 +124,72 @@ bool ScriptRunner::Frames(int count) {
     return true;
 }
 
-void ScriptRunner::FramesOrFail(int count) {
-    if (!Frames(count)) Fail("the window was closed");
+void ScriptRunner::FramesRan(bool ran) {
+    if (!ran) Fail("the window was closed");
 }
 
-void ScriptRunner::Fail(const std::string& message) { throw Failure{message}; }
+void ScriptRunner::Fail(const std::string& message) { throw Failure{message, ""}; }
 
-void ScriptRunner::Execute(const std::vector<std::string>& w) {
-    const std::string& cmd = w[0];
-    auto need = [&](size_t min, size_t max, const char* usage) {
-        if (w.size() < min + 1 || w.size() > max + 1) throw std::invalid_argument(std::string("usage: ") + usage);
-    };
-    if (cmd == "mouse" || cmd == "touch") {
-        need(0, 0, "mouse | touch");
-        if (held_) PointerUp();
-        touch_ = cmd == "touch";
-    } else if (cmd == "press") {
-        need(1, 1, "press TARGET");
-        PointerDown(ScreenOf(w[1]));
-        FramesOrFail(1);
-    } else if (cmd == "move") {
-        need(1, 2, "move TARGET [FRAMES]");
-        if (!held_) Fail("move needs the pointer held: press first");
-        Vector2 from = pointer_, to = ScreenOf(w[1]);
-        int frames = w.size() > 2 ? ParseInt(w[2], "FRAMES") : 6;
-        if (frames < 1) throw std::invalid_argument("FRAMES must be at least 1");
-        for (int i = 1; i <= frames; ++i) {
-            float t = static_cast<float>(i) / frames;
-            PointerMoveTo(from + (to - from) * t);
-            FramesOrFail(1);
-        }
-    } else if (cmd == "release") {
-        need(0, 0, "release");
-        PointerUp();
-        FramesOrFail(1);
-    } else if (cmd == "tap") {
-        need(1, 1, "tap TARGET");
-        PointerDown(ScreenOf(w[1]));
-        FramesOrFail(1);
-        PointerUp();
-        FramesOrFail(1);
-    } else if (cmd == "drag") {
-        need(2, 2, "drag TARGET TARGET");
-        Vector2 from = ScreenOf(w[1]), to = ScreenOf(w[2]);
-        PointerDown(from);
-        FramesOrFail(1);
-        for (int i = 1; i <= 6; ++i) {
-            PointerMoveTo(from + (to - from) * (static_cast<float>(i) / 6));
-            FramesOrFail(1);
-        }
-        PointerUp();
-        FramesOrFail(1);
-    } else if (cmd == "click") {
-        need(1, 1, "click NAME");
-        GameObject* o = GameObject::Find(w[1]);
-        if (!o) Fail("no active object named \"" + w[1] + "\"");
-        auto* rect = o->GetComponent<RectTransform>();
-        if (!rect) Fail("\"" + w[1] + "\" is not a UI element (it has no RectTransform)");
-        Rect r = rect->ScreenRect();
-        PointerDown({r.x + r.width / 2, r.y + r.height / 2});
-        FramesOrFail(1);
-        PointerUp();
-        FramesOrFail(1);
-    } else if (cmd == "frames") {
-        need(1, 1, "frames N");
-        FramesOrFail(ParseInt(w[1], "N"));
-    } else if (cmd == "wait") {
-        need(1, 1, "wait SECONDS");
-        FramesOrFail(SecondsToFrames(ParseFloat(w[1], "SECONDS")));
-    } else if (cmd == "wait-log") {
-        need(1, 2, "wait-log \"TEXT\" [SECONDS]");
-        WaitLog(w[1], w.size() > 2 ? ParseFloat(w[2], "SECONDS") : 30.0f);
-    } else if (cmd == "expect-log" || cmd == "expect-no-log") {
-        need(1, 1, "expect-log \"TEXT\"");
-        bool seen = Log::Contains(w[1]);
-        if (cmd == "expect-log" && !seen) Fail("expected a log line containing \"" + w[1] + "\"");
-        if (cmd == "expect-no-log" && seen) Fail("expected no log line containing \"" + w[1] + "\"");
-    } else if (cmd == "expect-active" || cmd == "expect-inactive") {
-        need(1, 1, "expect-active NAME");
-        ExpectActive(w[1], cmd == "expect-active");
-    } else if (cmd == "expect-text") {
-        need(2, 2, "expect-text NAME \"TEXT\"");
-        ExpectText(w[1], w[2]);
-    } else if (cmd == "expect-pref") {
-        need(2, 2, "expect-pref KEY VALUE");
-        ExpectPref(w[1], w[2]);
-    } else if (cmd == "set-pref") {
-        need(3, 3, "set-pref KEY TYPE VALUE");
-        std::string error;
-        if (!WritePrefText(w[1], w[2], w[3], error)) throw std::invalid_argument(error);
-    } else if (cmd == "dump-scene") {
-        need(1, 1, "dump-scene PATH");
-        std::ofstream out(w[1]);
-        out << DumpSceneJson();
-        if (!out) Fail("could not write " + w[1]);
-    } else if (cmd == "screenshot") {
-        need(1, 1, "screenshot PATH");
-        std::string error;
-        if (!host_.Screenshot(w[1], error)) Fail(error);
-    } else {
-        throw std::invalid_argument("unknown command \"" + cmd + "\"");
+void ScriptRunner::Execute(const Words& w) {
+    for (const Command& c : Commands()) {
+        if (w[0] != c.name) continue;
+        const size_t given = w.size() - 1;
+        if (given < c.minArguments || given > c.maxArguments)
+            throw std::invalid_argument(std::string("usage: ") + c.usage + " (" + c.name + " takes " +
+                                        ArgumentRange(c.minArguments, c.maxArguments) + ", got " +
+                                        std::to_string(given) + ")");
+        (this->*c.run)(w);
+        return;
     }
+    throw Failure{"unknown command \"" + w[0] + "\"", "the commands are:\n" + CommandUsages("    ")};
 }
 
-Vector2 ScriptRunner::ScreenOf(const std::string& target) {
-    Vector3 world;
-    if (target.rfind("@", 0) == 0) {
-        size_t comma = target.find(',');
-        if (comma == std::string::npos) throw std::invalid_argument("a position target is written @X,Y");
-        world = {ParseFloat(target.substr(1, comma - 1), "X"), ParseFloat(target.substr(comma + 1), "Y"), 0};
-    } else if (target.rfind("tag:", 0) == 0) {
-        std::string tag = target.substr(4);
-        int index = 0;
-        size_t hash = tag.find('#');
-        if (hash != std::string::npos) {
-            index = ParseInt(tag.substr(hash + 1), "the tag index");
-            tag = tag.substr(0, hash);
-        }
-        std::vector<GameObject*> found = GameObject::FindGameObjectsWithTag(tag);
-        if (index < 0 || static_cast<size_t>(index) >= found.size())
-            Fail("no active object tagged \"" + tag + "\" at index " + std::to_string(index) + " (" +
-                 std::to_string(found.size()) + " found)");
-        world = found[static_cast<size_t>(index)]->transform().position();
-    } else {
-        GameObject* o = GameObject::Find(target);
-        if (!o) Fail("no active object named \"" + target + "\"");
-        world = o->transform().position();
-    }
-    Camera* cam = Camera::main();
-    if (!cam) Fail("the scene has no camera to aim the pointer with");
-    Vector3 s = cam->WorldToScreenPoint(world);
-    return {s.x, s.y};
+// --- The pointer ---
+
+void ScriptRunner::UseMouse(const Words&) { pointer_.UseTouch(false); }
+
+void ScriptRunner::UseTouch(const Words&) { pointer_.UseTouch(true); }
+
+void ScriptRunner::Press(const Words& w) { FramesRan(pointer_.Press(ScreenOf(w[1]))); }
+
+void ScriptRunner::Move(const Words& w) {
+    if (!pointer_.held()) Fail("move needs the pointer held: press first");
+    Vector2 to = ScreenOf(w[1]);
+    int frames = w.size() > 2 ? WholeNumber(w[2], "FRAMES") : kMoveFrames;
+    if (frames < 1) throw std::invalid_argument("FRAMES must be at least 1");
+    FramesRan(pointer_.MoveTo(to, frames));
 }
 
-void ScriptRunner::PointerDown(Vector2 at) {
-    if (held_) PointerUp();
-    pointer_ = at;
-    held_ = true;
-    if (touch_) tracker_.TouchDown(kFinger, at);
-    else tracker_.MouseDown(at);
+void ScriptRunner::Release(const Words&) { FramesRan(pointer_.Release()); }
+
+void ScriptRunner::Tap(const Words& w) { FramesRan(pointer_.Tap(ScreenOf(w[1]))); }
+
+void ScriptRunner::Drag(const Words& w) {
+    Vector2 from = ScreenOf(w[1]), to = ScreenOf(w[2]);
+    FramesRan(pointer_.Drag(from, to, kMoveFrames));
 }
 
-void ScriptRunner::PointerMoveTo(Vector2 at) {
-    pointer_ = at;
-    if (touch_) tracker_.TouchMove(kFinger, at);
-    else tracker_.MouseMove(at);
+void ScriptRunner::Click(const Words& w) {
+    GameObject* o = GameObject::Find(w[1]);
+    if (!o) Fail("no active object named \"" + w[1] + "\"");
+    auto* rect = o->GetComponent<RectTransform>();
+    if (!rect) Fail("\"" + w[1] + "\" is not a UI element (it has no RectTransform)");
+    Rect r = rect->ScreenRect();
+    FramesRan(pointer_.Tap({r.x + r.width / 2, r.y + r.height / 2}));
 }
 
-void ScriptRunner::PointerUp() {
-    held_ = false;
-    if (touch_) tracker_.TouchUp(kFinger, pointer_);
-    else tracker_.MouseUp(pointer_);
-}
+// --- Time ---
 
-void ScriptRunner::WaitLog(const std::string& text, float seconds) {
-    int limit = SecondsToFrames(seconds);
+void ScriptRunner::AdvanceFrames(const Words& w) { FramesRan(Frames(WholeNumber(w[1], "N"))); }
+
+void ScriptRunner::Wait(const Words& w) { FramesRan(Frames(SecondsToFrames(Number(w[1], "SECONDS")))); }
+
+// Also finds a line that appeared since the previous wait-log, so a line written
+// while the script did something else is not missed.
+void ScriptRunner::WaitLog(const Words& w) {
+    const std::string& text = w[1];
+    const float seconds = w.size() > 2 ? Number(w[2], "SECONDS") : kWaitLogSeconds;
+    const int limit = SecondsToFrames(seconds);
     for (int frame = 0;; ++frame) {
         const auto& lines = Log::Lines();
         for (size_t i = logMark_; i < lines.size(); ++i) {
@@ -256,14 +199,29 @@ void ScriptRunner::WaitLog(const std::string& text, float seconds) {
             }
         }
         if (frame >= limit) break;
-        FramesOrFail(1);
+        FramesRan(Frames(1));
     }
     std::ostringstream msg;
     msg << "no log line containing \"" << text << "\" within " << seconds << " s";
     Fail(msg.str());
 }
 
-void ScriptRunner::ExpectActive(const std::string& name, bool active) {
+// --- Expectations ---
+
+void ScriptRunner::ExpectLog(const Words& w) {
+    if (!Log::Contains(w[1])) Fail("expected a log line containing \"" + w[1] + "\"");
+}
+
+void ScriptRunner::ExpectNoLog(const Words& w) {
+    if (Log::Contains(w[1])) Fail("expected no log line containing \"" + w[1] + "\"");
+}
+
+void ScriptRunner::ExpectActive(const Words& w) { ExpectActivity(w[1], true); }
+
+void ScriptRunner::ExpectInactive(const Words& w) { ExpectActivity(w[1], false); }
+
+// Of several objects with the name, an active one counts first.
+void ScriptRunner::ExpectActivity(const std::string& name, bool active) {
     GameObject* found = nullptr;
     for (GameObject* o : World::Current().AllObjects())
         if (o->name() == name && !o->IsDestroyed()) {
@@ -275,7 +233,9 @@ void ScriptRunner::ExpectActive(const std::string& name, bool active) {
         Fail("\"" + name + "\" is " + (found->activeInHierarchy() ? "active" : "inactive"));
 }
 
-void ScriptRunner::ExpectText(const std::string& name, const std::string& text) {
+void ScriptRunner::ExpectText(const Words& w) {
+    const std::string& name = w[1];
+    const std::string& text = w[2];
     GameObject* o = GameObject::Find(name);
     if (!o) Fail("no active object named \"" + name + "\"");
     auto* label = o->GetComponent<TextLabel>();
@@ -283,7 +243,61 @@ void ScriptRunner::ExpectText(const std::string& name, const std::string& text) 
     if (label->text != text) Fail("\"" + name + "\" shows \"" + label->text + "\", expected \"" + text + "\"");
 }
 
-void ScriptRunner::ExpectPref(const std::string& key, const std::string& value) {
+void ScriptRunner::ExpectPref(const Words& w) {
     std::string shown;
-    if (!PrefMatches(key, value, shown)) Fail("preference \"" + key + "\" reads " + shown + ", expected " + value);
+    if (!PrefMatches(w[1], w[2], shown)) Fail("preference \"" + w[1] + "\" reads " + shown + ", expected " + w[2]);
+}
+
+// --- Writing things out ---
+
+void ScriptRunner::SetPref(const Words& w) {
+    std::string error;
+    if (!WritePrefText(w[1], w[2], w[3], error)) throw std::invalid_argument(error);
+}
+
+void ScriptRunner::DumpScene(const Words& w) {
+    std::ofstream out(w[1]);
+    out << DumpSceneJson();
+    if (!out) Fail("could not write " + w[1]);
+}
+
+void ScriptRunner::Screenshot(const Words& w) {
+    std::string error;
+    if (!host_.Screenshot(w[1], error)) Fail(error);
+}
+
+// --- Targets ---
+
+Vector2 ScriptRunner::ScreenOf(const std::string& target) {
+    Vector3 world;
+    if (target.rfind("@", 0) == 0) {
+        size_t comma = target.find(',');
+        if (comma == std::string::npos) throw std::invalid_argument("a position target is written @X,Y");
+        world = {Number(target.substr(1, comma - 1), "X"), Number(target.substr(comma + 1), "Y"), 0};
+    } else if (target.rfind("tag:", 0) == 0) {
+        world = WorldOfTag(target.substr(4));
+    } else {
+        GameObject* o = GameObject::Find(target);
+        if (!o) Fail("no active object named \"" + target + "\"");
+        world = o->transform().position();
+    }
+    std::optional<Vector2> screen = PointerDriver::ScreenOf(world);
+    if (!screen) Fail("the scene has no camera to aim the pointer with");
+    return *screen;
+}
+
+// TAG or TAG#I: the I-th active object with the tag, in tag-search order.
+Vector3 ScriptRunner::WorldOfTag(const std::string& target) {
+    std::string tag = target;
+    int index = 0;
+    size_t hash = tag.find('#');
+    if (hash != std::string::npos) {
+        index = WholeNumber(tag.substr(hash + 1), "the tag index");
+        tag = tag.substr(0, hash);
+    }
+    std::vector<GameObject*> found = GameObject::FindGameObjectsWithTag(tag);
+    if (index < 0 || static_cast<size_t>(index) >= found.size())
+        Fail("no active object tagged \"" + tag + "\" at index " + std::to_string(index) + " (" +
+             std::to_string(found.size()) + " found)");
+    return found[static_cast<size_t>(index)]->transform().position();
 }

@@ -2,11 +2,11 @@
 // Plays an automation script against the running game: pointer actions, waits and
 // expectations, one command a line. A failed step ends the run with status 1 and
 // a message naming the script line.
-#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
 
+#include "app/PointerDriver.h"
 #include "platform/core/Math.h"
 #include "platform/input/PointerTracker.h"
 
@@ -26,30 +26,61 @@ public:
     int Run(std::istream& script, const std::string& scriptName);
     // Advances whole frames; false if the window closed.
     bool Frames(int count);
+    // The usage line of every script command, one a line, indented by `indent`.
+    static std::string CommandUsages(const std::string& indent);
 
 private:
+    using Words = std::vector<std::string>;
+    // A step that failed; `details` is printed after the script line.
     struct Failure {
         std::string message;
+        std::string details;
     };
-    void Execute(const std::vector<std::string>& words);
+    // One script command: its name, how many words may follow it, the line that
+    // shows how it is written, and what it does.
+    struct Command {
+        const char* name;
+        size_t minArguments;
+        size_t maxArguments;
+        const char* usage;
+        void (ScriptRunner::*run)(const Words& words);
+    };
+    static const std::vector<Command>& Commands();
+
+    void Execute(const Words& words);
+
+    void UseMouse(const Words& w);
+    void UseTouch(const Words& w);
+    void Press(const Words& w);
+    void Move(const Words& w);
+    void Release(const Words& w);
+    void Tap(const Words& w);
+    void Drag(const Words& w);
+    void Click(const Words& w);
+    void AdvanceFrames(const Words& w);
+    void Wait(const Words& w);
+    void WaitLog(const Words& w);
+    void ExpectLog(const Words& w);
+    void ExpectNoLog(const Words& w);
+    void ExpectActive(const Words& w);
+    void ExpectInactive(const Words& w);
+    void ExpectText(const Words& w);
+    void ExpectPref(const Words& w);
+    void SetPref(const Words& w);
+    void DumpScene(const Words& w);
+    void Screenshot(const Words& w);
+
     Vector2 ScreenOf(const std::string& target);
-    void PointerDown(Vector2 at);
-    void PointerMoveTo(Vector2 at);
-    void PointerUp();
-    void FramesOrFail(int count);
-    void WaitLog(const std::string& text, float seconds);
-    void ExpectPref(const std::string& key, const std::string& value);
-    void ExpectActive(const std::string& name, bool active);
-    void ExpectText(const std::string& name, const std::string& text);
+    Vector3 WorldOfTag(const std::string& target);
+    void ExpectActivity(const std::string& name, bool active);
+    // Fails the step when the frames it needed could not all run.
+    void FramesRan(bool ran);
     [[noreturn]] void Fail(const std::string& message);
 
     FrameHost& host_;
     PointerTracker& tracker_;
-    bool touch_ = false;
-    bool held_ = false;
-    Vector2 pointer_;
+    PointerDriver pointer_{tracker_, [this] { return host_.RunFrame(tracker_); }};
     size_t logMark_ = 0;
-    static constexpr int64_t kFinger = 1;
 };
 
 // Splits a script line into words; double-quoted text is one word.

@@ -1,10 +1,11 @@
 #include "platform/scene_io/HandlerBinding.h"
 
-#include <charconv>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/render/Button.h"
 #include "platform/render/ObjectPath.h"
@@ -15,12 +16,6 @@ struct ParsedHandler {
     const HandlerInfo* handler = nullptr;
     int arg = 0;
 };
-
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
 
 std::string HandlerNames(const ComponentType& type) {
     std::string out;
@@ -37,7 +32,11 @@ std::string Parse(const std::string& name, ParsedHandler& out) {
     std::string className = name.substr(0, dot);
     std::string handler = name.substr(dot + 1, colon == std::string::npos ? std::string::npos : colon - dot - 1);
     if (handler.empty()) return form;
-    if (colon != std::string::npos && !ParseInt(name.substr(colon + 1), out.arg)) return form;
+    if (colon != std::string::npos) {
+        std::optional<int> arg = ParseInt(std::string_view(name).substr(colon + 1));
+        if (!arg) return form;
+        out.arg = *arg;
+    }
     out.type = ComponentRegistry::Find(className);
     if (!out.type) return "unknown class \"" + className + "\" in handler \"" + name + "\"";
     out.handler = out.type->FindHandler(handler);

@@ -10,14 +10,9 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/input/Camera.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RectTransform.h"
 #include "platform/scene_io/SceneManager.h"
-
-namespace {
-constexpr int64_t kFinger = 1;
-}
 
 GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
     : world_(std::make_unique<World>()), prefs_(std::make_unique<MemoryPrefStore>()) {
@@ -55,38 +50,20 @@ void GameHarness::Frames(int count) {
 void GameHarness::Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
 Vector2 GameHarness::ScreenOf(Vector3 world) const {
-    Camera* cam = Camera::main();
-    EXPECT_NE(cam, nullptr) << "the scene has no camera";
-    if (!cam) return {};
-    Vector3 s = cam->WorldToScreenPoint(world);
-    return {s.x, s.y};
+    std::optional<Vector2> screen = PointerDriver::ScreenOf(world);
+    EXPECT_TRUE(screen.has_value()) << "the scene has no camera";
+    return screen.value_or(Vector2{});
 }
 
+// A pointer still held is lifted in a frame of its own before the new press.
 void GameHarness::Press(Vector3 world) {
-    if (held_) Release();
-    pointer_ = ScreenOf(world);
-    held_ = true;
-    if (touch_) tracker_.TouchDown(kFinger, pointer_);
-    else tracker_.MouseDown(pointer_);
-    Frames(1);
+    if (pointer_.held()) Release();
+    pointer_.Press(ScreenOf(world));
 }
 
-void GameHarness::MoveTo(Vector3 world, int frames) {
-    Vector2 from = pointer_, to = ScreenOf(world);
-    for (int i = 1; i <= frames; ++i) {
-        pointer_ = from + (to - from) * (static_cast<float>(i) / frames);
-        if (touch_) tracker_.TouchMove(kFinger, pointer_);
-        else tracker_.MouseMove(pointer_);
-        Frames(1);
-    }
-}
+void GameHarness::MoveTo(Vector3 world, int frames) { pointer_.MoveTo(ScreenOf(world), frames); }
 
-void GameHarness::Release() {
-    held_ = false;
-    if (touch_) tracker_.TouchUp(kFinger, pointer_);
-    else tracker_.MouseUp(pointer_);
-    Frames(1);
-}
+void GameHarness::Release() { pointer_.Release(); }
 
 void GameHarness::Drag(Vector3 from, Vector3 to, int frames) {
     Press(from);
@@ -105,11 +82,7 @@ void GameHarness::Click(const std::string& buttonName) {
     auto* rect = o->GetComponent<RectTransform>();
     ASSERT_NE(rect, nullptr) << buttonName << " is not a UI element";
     Rect r = rect->ScreenRect();
-    pointer_ = {r.x + r.width / 2, r.y + r.height / 2};
-    held_ = true;
-    if (touch_) tracker_.TouchDown(kFinger, pointer_);
-    else tracker_.MouseDown(pointer_);
-    Frames(1);
+    pointer_.Press({r.x + r.width / 2, r.y + r.height / 2});
     Release();
 }
 

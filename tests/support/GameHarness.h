@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/PointerDriver.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerTracker.h"
@@ -24,7 +25,7 @@ public:
     void Seconds(float seconds);  // whole frames of 1/60 s, rounded
 
     // The pointer, aimed at world positions through the main camera.
-    void UseTouch(bool touch) { touch_ = touch; }
+    void UseTouch(bool touch) { pointer_.UseTouch(touch); }
     void Press(Vector3 world);      // pointer down, one frame
     void MoveTo(Vector3 world, int frames = 6);
     void Release();                 // pointer up, one frame
@@ -46,7 +47,8 @@ private:
     std::unique_ptr<MemoryPrefStore> prefs_;
     RecordingAudioDevice audio_;
     PointerTracker tracker_;
-    bool touch_ = false;
-    bool held_ = false;
-    Vector2 pointer_;
+    PointerDriver pointer_{tracker_, [this] {
+        Frames(1);
+        return true;
+    }};
 };
