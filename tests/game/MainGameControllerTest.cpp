@@ -236,7 +236,14 @@ TEST_P(CameraFitTest, TallScreensSeeMoreOfTheRestaurant) {
     EXPECT_FLOAT_EQ(std::strtof(lines[3].c_str() + 11, nullptr), ratio - 1.6666f);
 }
 
+void PrintTo(const CameraCase& c, std::ostream* out) {
+    *out << c.width << "x" << c.height << " sees orthographic size " << c.size;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
                          ::testing::Values(CameraCase{1080, 2340, 6.3002f}, CameraCase{1080, 2160, 5.8835f},
                                            CameraCase{1440, 3200, 6.4391f}, CameraCase{1080, 1920, 5.05f},
-                                           CameraCase{720, 1280, 5.05f}, CameraCase{1080, 1800, 5.05f}));
+                                           CameraCase{720, 1280, 5.05f}, CameraCase{1080, 1800, 5.05f}),
+                         [](const ::testing::TestParamInfo<CameraCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });

@@ -89,6 +89,8 @@ TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     EXPECT_FALSE(IngredientsController::itemIsInHand);
 }
 
+void PrintTo(const TakenCase& c, std::ostream* out) { *out << c.name << " (ingredient " << c.id << ")"; }
+
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TakingAnIngredient,
                          testing::Combine(testing::Bool(), testing::ValuesIn(kTaken)),
                          [](const testing::TestParamInfo<std::tuple<bool, TakenCase>>& info) {

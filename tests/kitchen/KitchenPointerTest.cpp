@@ -22,6 +22,13 @@ TEST_P(FindMinInArrayTest, GivesTheSmallestEntryAndItsIndex) {
     EXPECT_EQ(static_cast<int>(found.y), c.index);
 }
 
+void PrintTo(const MinCase& c, std::ostream* out) {
+    out->precision(7);  // enough to tell 999999.9 from the start value
+    *out << "{";
+    for (size_t i = 0; i < c.entries.size(); ++i) *out << (i ? ", " : "") << c.entries[i];
+    *out << "} gives " << c.min << " at " << c.index;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindMinInArrayTest,
     testing::Values(MinCase{"empty", {}, 1000000.0f, -1},

@@ -130,6 +130,10 @@ TEST_P(FirstReleaseReach, IsStrict) {
     EXPECT_EQ(plateObject->GetComponent<PlateController>()->deliveryQueueItems, GetParam().lands ? 1 : 0);
 }
 
+void PrintTo(const ReachCase& c, std::ostream* out) {
+    *out << (c.justInside ? "just inside 1.1" : "at 1.1") << (c.lands ? ", lands" : ", does not land");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FirstReleaseReach,
                          testing::Values(ReachCase{"AtExactly1_1", false, false},
                                          ReachCase{"JustInside1_1", true, true}),
@@ -295,6 +299,12 @@ TEST_P(TutorialRequests, FollowTheStepAndTheIngredient) {
         EXPECT_TRUE(Log::Contains("currentTutorialStep: " + std::to_string(GetParam().askedStep)));
         EXPECT_EQ(TutorialManager::currentTutorialStep, GetParam().askedStep);
     }
+}
+
+void PrintTo(const TutorialCase& c, std::ostream* out) {
+    *out << "ingredient " << c.id << " at step " << c.step;
+    if (c.askedStep < 0) *out << " asks for nothing";
+    else *out << " asks for step " << c.askedStep;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialRequests,

@@ -203,6 +203,11 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     EXPECT_TRUE(coins);
 }
 
+void PrintTo(const PaymentCase& c, std::ostream* out) {
+    *out << (c.touch ? "touch" : "mouse") << ", " << c.patienceLeft << " s of patience left"
+         << (c.ownsShopItems1And3 ? ", shop items 1 and 3" : "") << ": tip " << c.tip << ", bonus " << c.bonus;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WorkedFigures, RightDish,
     testing::Values(PaymentCase{"HalfUpToEven18WithShopBonus", false, 17.5f, true, 18, 14},
@@ -245,6 +250,11 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
     // Handed over all the same: the plate is empty and back home.
     EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 0);
     EXPECT_TRUE(ItemsOn(h.Find("serverPlate-1")).empty());
+}
+
+void PrintTo(const WrongCase& c, std::ostream* out) {
+    *out << (c.touch ? "touch" : "mouse") << ", serves";
+    for (int id : c.served) *out << " " << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrongDish,
