@@ -72,6 +72,67 @@ TEST(RunnerTest, AFailedStepExitsOneAndNamesTheScriptLine) {
     }
 }
 
+// A mistyped command gets the whole list of commands, each as it is written,
+// after the line that named it.
+TEST(RunnerTest, AnUnknownCommandListsEveryCommandWithItsUsage) {
+    RunResult r = RunBistro("--scene Basic --script -", "frames 1\nfly Box\n");
+    EXPECT_EQ(r.status, 1);
+    const std::string head = "<stdin>:2: unknown command \"fly\"\n    fly Box\nthe commands are:\n";
+    ASSERT_EQ(r.err.rfind(head, 0), 0u) << r.err;
+    for (const char* usage : {"    mouse\n", "    touch\n", "    move TARGET [FRAMES]\n", "    drag TARGET TARGET\n",
+                              "    wait-log \"TEXT\" [SECONDS]\n", "    expect-no-log \"TEXT\"\n",
+                              "    set-pref KEY TYPE VALUE\n", "    screenshot PATH\n"})
+        EXPECT_NE(r.err.find(usage, head.size()), std::string::npos) << "missing " << usage << "in\n" << r.err;
+}
+
+// Too few or too many words after a command: the line, the command's usage and
+// what it takes; nothing of the line has run.
+TEST(RunnerTest, AWrongNumberOfArgumentsNamesTheLineAndTheUsage) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"tap\n", "<stdin>:1: usage: tap TARGET (tap takes 1 argument, got 0)\n    tap\n"},
+        {"frames 1\ndrag Box\n", "<stdin>:2: usage: drag TARGET TARGET (drag takes 2 arguments, got 1)\n"},
+        {"press Box\nmove Box 3 4\n", "<stdin>:2: usage: move TARGET [FRAMES] (move takes 1 or 2 arguments, got 3)\n"},
+        {"release now\n", "<stdin>:1: usage: release (release takes no arguments, got 1)\n"},
+        {"wait-log\n", "<stdin>:1: usage: wait-log \"TEXT\" [SECONDS] (wait-log takes 1 or 2 arguments, got 0)\n"},
+        {"expect-no-log a b\n", "<stdin>:1: usage: expect-no-log \"TEXT\" (expect-no-log takes 1 argument, got 2)\n"},
+        {"set-pref coins int\n", "<stdin>:1: usage: set-pref KEY TYPE VALUE (set-pref takes 3 arguments, got 2)\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro("--scene Basic --script -", c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+}
+
+// Numbers in a script are read whole and must be finite: "nan" is no time to wait.
+TEST(RunnerTest, ABadNumberInAScriptNamesTheLineAndTheArgument) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frames 1x\n", "<stdin>:1: N must be a whole number, got \"1x\""},
+        {"frames 2147483648\n", "<stdin>:1: N must be a whole number, got \"2147483648\""},
+        {"wait nan\n", "<stdin>:1: SECONDS must be a number, got \"nan\""},
+        {"wait inf\n", "<stdin>:1: SECONDS must be a number, got \"inf\""},
+        {"wait-log \"x\" ,5\n", "<stdin>:1: SECONDS must be a number, got \",5\""},
+        {"tap @1e400,0\n", "<stdin>:1: X must be a number, got \"1e400\""},
+        {"tap tag:customer#one\n", "<stdin>:1: the tag index must be a whole number, got \"one\""},
+        {"press Box\nmove Box 0\n", "<stdin>:2: FRAMES must be at least 1"},
+        {"set-pref coins int 1.5\n", "<stdin>:1: \"1.5\" is not an int"},
+        {"set-pref speed float nan\n", "<stdin>:1: \"nan\" is not a float"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro("--scene Basic --script -", c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+}
+
 TEST(RunnerTest, PreferencesGoInFromTheCommandLineAndScriptAndOutAsJson) {
     const std::string dump = testing::TempDir() + "runner-prefs-" + std::to_string(::getpid()) + ".json";
     RunResult r = RunBistro("--scene Basic --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:3 "
@@ -95,6 +156,17 @@ TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
         {"--set-pref gameMode", "--set-pref takes KEY=TYPE:VALUE"},
         {"--set-pref coins=double:2", "preference type must be int, float or string"},
         {"--frobnicate", "unknown option \"--frobnicate\""},
+        {"--seconds nan", "--seconds takes a number of seconds, got \"nan\""},
+        {"--seconds inf", "--seconds takes a number of seconds, got \"inf\""},
+        {"--seconds -1", "--seconds takes a number of seconds, got \"-1\""},
+        {"--seconds 1s", "--seconds takes a number of seconds, got \"1s\""},
+        {"--seed -1", "--seed takes a whole number, got \"-1\""},
+        {"--seed 4294967296", "--seed takes a whole number, got \"4294967296\""},
+        {"--screen 0x1800", "--screen takes WIDTHxHEIGHT in pixels, got \"0x1800\""},
+        {"--screen 1080x16385", "--screen takes WIDTHxHEIGHT in pixels, got \"1080x16385\""},
+        {"--screen +1080x1800", "--screen takes WIDTHxHEIGHT in pixels, got \"+1080x1800\""},
+        {"--set-pref coins=int:2147483648", "\"2147483648\" is not an int"},
+        {"--set-pref speed=float:inf", "\"inf\" is not a float"},
     };
     for (const Case& c : cases) {
         RunResult r = RunBistro(c.args);
