@@ -5,7 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Collider.h"
-#include "platform/input/WorldPlacement.h"
+#include "platform/input/BoxBounds.h"
 
 namespace {
 // The distance along the (unit) ray at which it enters the box. A ray that starts

@@ -1,7 +1,7 @@
 #pragma once
 // Ray casts against the colliders of active objects.
 #include "platform/core/GameObject.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 
 class Collider;
 

@@ -10,7 +10,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RectTransform.h"
 #include "platform/scene_io/SceneManager.h"
