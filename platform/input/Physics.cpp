@@ -60,7 +60,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
         bestDistance = d;
     }
     if (!best) return false;
-    hit.collider = best;
+    hit.collider = Ref<Collider>(best);
     hit.gameObject = Ref<GameObject>(best->gameObject());
     hit.distance = bestDistance;
     hit.point = ray.origin + dir * bestDistance;

@@ -7,7 +7,7 @@ class Collider;
 
 struct RaycastHit {
     Ref<GameObject> gameObject;
-    Collider* collider = nullptr;
+    Ref<Collider> collider;
     Vector3 point;
     float distance = 0;
 };
