@@ -22,6 +22,35 @@ function(bistro_include_root target)
   target_include_directories(${target} PRIVATE ${root})
 endfunction()
 
+# bistro_check_includes(TARGET FOLDER...) makes TARGET's build fail when a file in
+# one of the FOLDERs includes what TARGET's include root does not hold: headers
+# too, which only the compiler of some other layer would otherwise read.
+function(bistro_check_includes target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/layers/checked)
+  set(stamps)
+  foreach(folder IN LISTS ARGN)
+    set(path ${CMAKE_SOURCE_DIR}/${folder})
+    if(EXISTS ${path} AND NOT IS_DIRECTORY ${path})
+      set(files ${path})
+    else()
+      # A folder not made yet checks nothing, until its first file brings a reconfigure.
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${path}/*.h ${path}/*.cpp)
+    endif()
+    string(MAKE_C_IDENTIFIER ${folder} id)
+    set(stamp ${CMAKE_BINARY_DIR}/layers/checked/${target}-${id}.stamp)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DFOLDER=${path} -DLAYER=${target} -DSTAMP=${stamp}
+              -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+      DEPENDS ${files} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+      COMMENT "Checking the includes of ${folder}"
+      VERBATIM)
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(${target}_includes DEPENDS ${stamps})
+  add_dependencies(${target} ${target}_includes)
+endfunction()
+
 # bistro_layer(NAME FOLDER SEES...) builds the .cpp files of FOLDER into the static
 # library NAME, which sees FOLDER and the folders in SEES. A folder with no .cpp
 # files (or none yet) becomes an interface library, so others may still link it.
@@ -33,6 +62,7 @@ function(bistro_layer name folder)
     add_library(${name} INTERFACE)
   endif()
   bistro_include_root(${name} ${folder} ${ARGN})
+  bistro_check_includes(${name} ${folder})
 endfunction()
 
 # Links NAME to the layers under it, whichever kind of library NAME turned out to be.
