@@ -1,6 +1,6 @@
 #include "app/PointerDriver.h"
 
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 
 std::optional<Vector2> PointerDriver::ScreenOf(Vector3 world) {
     Camera* camera = Camera::main();

@@ -8,7 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"

@@ -14,7 +14,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 
 class GameObject;
 class Camera;

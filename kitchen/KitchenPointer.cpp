@@ -1,7 +1,7 @@
 #include "kitchen/KitchenPointer.h"
 
 #include "kitchen/IngredientsController.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
 #include "platform/render/Renderer.h"

@@ -6,7 +6,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/input/MeshCollider.h"
 #include "platform/input/UiPointer.h"
 #include "platform/render/Animator.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 
 class EnvironmentManager : public Behaviour {
 public:

@@ -3,7 +3,7 @@
 // the opening piece, then the loop piece over and over. It also runs the
 // first-launch setup of the sound and music switches and holds the class-wide
 // sound-effect switch every effect checks.
-#include "platform/audio/AudioClipRef.h"
+#include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"

@@ -18,7 +18,7 @@
 //   14 an ingredient thrown into the trash bin
 #include <vector>
 
-#include "platform/audio/AudioClipRef.h"
+#include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"

@@ -12,7 +12,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 
 class Renderer;
 

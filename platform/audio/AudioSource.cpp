@@ -6,7 +6,7 @@
 #include "platform/audio/AudioBank.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/render/ObjectPath.h"
+#include "platform/core/ObjectPath.h"
 
 namespace {
 int g_nextSourceId = 1;

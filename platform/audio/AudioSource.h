@@ -5,7 +5,7 @@
 // its length has passed in unscaled time since Play. A muted source goes on
 // playing at volume 0. One-shots overlap each other and the source's own clip.
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioClipRef.h"
+#include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
 
 class AudioSource : public Behaviour {

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/audio/AudioClipRef.h"
+#include "platform/core/AudioClipRef.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 
 class GameObject;
 class Component;

@@ -14,6 +14,10 @@ namespace refs {
 GameObject* Resolve(ObjectId id);
 ObjectId IdOf(const GameObject* object);
 ObjectId IdOf(const Component* component);
+// Says which handle was followed while empty, then stops the game: going on would
+// read freed or null memory. `signature` holds the handle's type, as the compiler
+// spells it in a function signature.
+[[noreturn]] void FailEmpty(const char* signature, ObjectId id);
 }  // namespace refs
 
 template <class T>
@@ -28,8 +32,9 @@ public:
 
     // The target, or null when it has been destroyed (or was never set).
     T* Get() const { return refs::Resolve(id_) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Following an empty handle is a bug in the caller, so it fails loudly.
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
@@ -38,6 +43,12 @@ public:
     T* RawUnchecked() const { return ptr_; }
 
 private:
+    T* Checked() const {
+        T* target = Get();
+        if (!target) refs::FailEmpty(__PRETTY_FUNCTION__, id_);
+        return target;
+    }
+
     ObjectId id_;
     T* ptr_ = nullptr;
 };

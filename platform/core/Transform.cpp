@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectPath.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -47,6 +49,12 @@ float Transform::worldRotationZ() const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;
+    if (newParent && newParent->IsUnder(*this)) {
+        // A loop of parents would make every walk up the tree endless.
+        std::fprintf(stderr, "SetParent: %s stays where it is: %s is one of its own descendants\n",
+                     ObjectPath(owner_).c_str(), ObjectPath(newParent->owner_).c_str());
+        return;
+    }
     Vector3 worldPos = position();
     Vector3 worldScale = lossyScale();
     float worldRot = worldRotationZ();
@@ -63,6 +71,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     World& w = World::Current();
     w.OnActivityChanged(&owner_);
+}
+
+bool Transform::IsUnder(const Transform& ancestor) const {
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
 }
 
 Transform* Transform::GetChild(int index) const {

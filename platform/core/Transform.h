@@ -29,12 +29,15 @@ public:
 
     Transform* parent() const { return parent_; }
     // Re-parents; with worldPositionStays the object keeps its world position.
+    // A new parent from this object's own subtree is refused (and said on stderr).
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     // The direct child with exactly this name, or null.
     Transform* Find(const std::string& name) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // True when `ancestor` is a parent of this one, or a parent of a parent, and so on.
+    bool IsUnder(const Transform& ancestor) const;
 
 private:
     friend class World;

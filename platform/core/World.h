@@ -23,8 +23,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/PointerFrame.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/PointerFrame.h"
+#include "platform/core/DrawList.h"
 
 class World {
 public:

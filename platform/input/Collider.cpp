@@ -1,7 +1,7 @@
 #include "platform/input/Collider.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/input/WorldPlacement.h"
+#include "platform/input/BoxBounds.h"
 
 LiveList<Collider>& Collider::List() {
     static LiveList<Collider> list;

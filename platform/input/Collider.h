@@ -4,7 +4,7 @@
 // destroyed; Physics::Raycast tests only that list.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/input/LiveList.h"
+#include "platform/core/LiveList.h"
 
 struct Bounds {
     Vector3 min, max;  // world units

@@ -1,6 +1,6 @@
 #pragma once
 // The pointer readings of the current frame, as the game reads them.
-#include "platform/input/PointerFrame.h"
+#include "platform/core/PointerFrame.h"
 
 struct Touch {
     TouchPhase phase = TouchPhase::Stationary;

@@ -5,7 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Collider.h"
-#include "platform/input/WorldPlacement.h"
+#include "platform/input/BoxBounds.h"
 
 namespace {
 // The distance along the (unit) ray at which it enters the box. A ray that starts
@@ -60,7 +60,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
         bestDistance = d;
     }
     if (!best) return false;
-    hit.collider = best;
+    hit.collider = Ref<Collider>(best);
     hit.gameObject = Ref<GameObject>(best->gameObject());
     hit.distance = bestDistance;
     hit.point = ray.origin + dir * bestDistance;

@@ -1,13 +1,13 @@
 #pragma once
 // Ray casts against the colliders of active objects.
 #include "platform/core/GameObject.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 
 class Collider;
 
 struct RaycastHit {
     Ref<GameObject> gameObject;
-    Collider* collider = nullptr;
+    Ref<Collider> collider;
     Vector3 point;
     float distance = 0;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/input/PointerFrame.h"
+#include "platform/core/PointerFrame.h"
 
 class PointerTracker {
 public:

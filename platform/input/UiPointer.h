@@ -8,7 +8,7 @@
 // releasing elsewhere does not.
 #include "platform/core/Ref.h"
 #include "platform/core/Math.h"
-#include "platform/input/PointerFrame.h"
+#include "platform/core/PointerFrame.h"
 
 class Button;
 

@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/ComponentCast.h"
-#include "platform/render/ObjectPath.h"
+#include "platform/core/ObjectPath.h"
 
 namespace {
 std::string Joined(const std::vector<std::string>& names) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/GameObject.h"
-#include "platform/render/ObjectPath.h"
+#include "platform/core/ObjectPath.h"
 
 std::function<void(Button&, const std::string&)> Button::handlerInvoker;
 

@@ -1,7 +1,7 @@
 #pragma once
 // A UI picture filling its object's rect: the sprite's texture tinted by `color`.
 #include "platform/core/Component.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 
 class Image : public Component {
 public:

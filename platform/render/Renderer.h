@@ -4,7 +4,7 @@
 // material.mainTexture tinted by material.color. Each renderer owns its material,
 // so `GetComponent<Renderer>()->material.color = ...` changes this object only.
 #include "platform/core/Component.h"
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 
 class Renderer : public Component {
 public:

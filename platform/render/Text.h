@@ -1,6 +1,6 @@
 #pragma once
 // A UI text label, laid out in its object's rect (see RectTransform).
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/TextAlignField.h"
 #include "platform/render/TextLabel.h"
 

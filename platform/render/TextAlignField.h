@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Fields.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 template <>
 struct FieldIO<TextAlign> {

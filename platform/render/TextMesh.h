@@ -2,7 +2,7 @@
 // A text label in the world, drawn at its object's position and depth like a
 // renderer. Its line height grows with the object's world scale (y), so scaling
 // the object scales the text.
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/render/TextAlignField.h"
 #include "platform/render/TextLabel.h"
 

@@ -8,7 +8,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/render/Button.h"
-#include "platform/render/ObjectPath.h"
+#include "platform/core/ObjectPath.h"
 
 namespace {
 struct ParsedHandler {

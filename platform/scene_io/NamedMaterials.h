@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "platform/render/Material.h"
+#include "platform/core/Material.h"
 #include "platform/scene_io/SceneJson.h"
 
 class NamedMaterials {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
-#include "platform/render/ObjectPath.h"
+#include "platform/core/ObjectPath.h"
 #include "platform/scene_io/SceneJson.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
 

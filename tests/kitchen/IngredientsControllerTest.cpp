@@ -8,7 +8,7 @@
 #include "platform/prefs/Prefs.h"
 #include "kitchen/ProductMover.h"
 #include "platform/core/World.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Physics.h"
 #include "serving/PlateController.h"

@@ -10,7 +10,7 @@
 #include <set>
 #include <sys/wait.h>
 
-#include "tests/support/PngReader.h"
+#include "platform/backends/sdl/PngFile.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ Box AroundWorldPoint(float wx, float wy, float halfSize) {
 }
 
 template <class Test>
-int CountPixels(const Picture& p, Box b, Test test) {
+int CountPixels(const RgbaPicture& p, Box b, Test test) {
     int n = 0;
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) n += test(p.At(x, y)) ? 1 : 0;
@@ -77,9 +77,9 @@ TEST(GameScreenshotTest, TheGameSceneShowsItsKitchenHudAndCustomersInColour) {
     int status = RunWindowed("--scene Game --set-pref gameMode=string:FREEPLAY",
                              "wait 8\ndump-scene " + dump + "\nscreenshot " + shot + "\n");
     ASSERT_EQ(status, 0) << "see " << Artifacts() << "/screenshot.log";
-    Picture p;
+    RgbaPicture p;
     std::string error;
-    ASSERT_TRUE(ReadPng(shot, p, error)) << error;
+    ASSERT_TRUE(PngFile::Load(shot, p, error)) << error;
     ASSERT_EQ(p.width, kWidth);
     ASSERT_EQ(p.height, kHeight);
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Math.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 struct PixelSize {
     int width = 0, height = 0;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1/y1 exclusive

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "platform/backends/sdl/FramePacer.h"
+#include "platform/backends/sdl/PngFile.h"
 #include "platform/backends/sdl/SdlAudioDevice.h"
 #include "platform/backends/sdl/SdlEventPump.h"
 #include "platform/backends/sdl/SdlFonts.h"
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/SdlPainter.h"
 #include "platform/audio/NullAudioDevice.h"
-#include "platform/render/PngWriter.h"
 
 struct SdlBackend::Parts {
     bool sdlStarted = false;
@@ -167,14 +167,17 @@ bool SdlBackend::SaveScreenshot(const std::string& pngPath, std::string& error) 
         return false;
     }
     p.painter->Draw(p.lastFrame);
-    const int w = DrawableWidth(), h = DrawableHeight();
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+    RgbaPicture shot;
+    shot.width = DrawableWidth();
+    shot.height = DrawableHeight();
+    shot.rgba.resize(static_cast<size_t>(shot.width) * shot.height * 4);
+    if (SDL_RenderReadPixels(p.renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba.data(), shot.width * 4) !=
+        0) {
         error = "Cannot write " + pngPath + ": the frame could not be read back (SDL: " + SDL_GetError() + ")";
         return false;
     }
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the screen has no transparency
-    return PngWriter::Save(pngPath, w, h, rgba, error);
+    for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;  // the screen has no transparency
+    return PngFile::Save(pngPath, shot, error);
 }
 
 AudioDevice* SdlBackend::Audio() {

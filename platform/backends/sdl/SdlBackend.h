@@ -11,7 +11,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/input/PointerTracker.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 struct SdlOptions {
     int width = 540, height = 900;  // window size in points; portrait like a phone

@@ -28,7 +28,7 @@
 #include "platform/backends/sdl/SdlBackdrop.h"
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/TextRasterizer.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 class SdlPainter {
 public:

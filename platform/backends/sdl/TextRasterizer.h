@@ -6,7 +6,7 @@
 
 #include "platform/backends/sdl/PixelImage.h"
 #include "platform/backends/sdl/SdlFonts.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/DrawList.h"
 
 class TextRasterizer {
 public:

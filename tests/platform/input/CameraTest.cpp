@@ -1,6 +1,6 @@
 // The camera maps screen pixels (top-left origin, y down) to the world (y up)
 // and back; pointer picks and the tall-screen camera fit rely on it.
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

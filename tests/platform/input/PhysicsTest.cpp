@@ -63,6 +63,17 @@ TEST_F(PhysicsTest, SwitchedOffInactiveAndDestroyedCollidersAreNotHit) {
     EXPECT_EQ(HitName(Pick(0, 0)), "back");
 }
 
+TEST_F(PhysicsTest, AHitKeptPastItsObjectReadsEmpty) {
+    BoxCollider* doomed = Box("doomed", {0, 0, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Pick(0, 0), hit));
+    EXPECT_EQ(hit.collider.Get(), doomed);
+    Destroy(doomed->gameObject());
+    world.Step(1 / 60.0f);
+    EXPECT_FALSE(hit.collider);
+    EXPECT_FALSE(hit.gameObject);
+}
+
 TEST_F(PhysicsTest, MissesOutsideBehindBeyondReachAndFromInside) {
     Box("plate", {0, 0, 0});
     EXPECT_EQ(HitName(Pick(0.51f, 0)), "(miss)");

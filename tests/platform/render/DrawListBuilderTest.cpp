@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/EngineComponents.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"

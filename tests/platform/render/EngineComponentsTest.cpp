@@ -4,7 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/input/BoxCollider.h"
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/input/MeshCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Button.h"

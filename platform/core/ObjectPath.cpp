@@ -1,4 +1,4 @@
-#include "platform/render/ObjectPath.h"
+#include "platform/core/ObjectPath.h"
 
 #include "platform/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "platform/input/Camera.h"
+#include "platform/render/Camera.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

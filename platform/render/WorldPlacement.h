@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
-#include "platform/input/Collider.h"
 
 struct WorldPlacement {
     Vector3 position;
@@ -25,11 +24,4 @@ inline WorldPlacement PlacementOf(const Transform& t) {
         offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z};
     }
     return {up.position + offset, t.localScale.Scaled(up.scale), up.rotation + t.localEulerAngles.z};
-}
-
-inline Bounds BoundsOf(const LocalBox& box, const WorldPlacement& at) {
-    Vector3 mid = at.position + box.center.Scaled(at.scale);
-    Vector3 s = box.size.Scaled(at.scale);
-    Vector3 half{std::fabs(s.x) / 2, std::fabs(s.y) / 2, std::fabs(s.z) / 2};
-    return {mid - half, mid + half};
 }

@@ -6,7 +6,7 @@
 // pixels from the top-left corner, y down. The camera's rotation is not used.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "platform/input/LiveList.h"
+#include "platform/core/LiveList.h"
 
 struct Ray {
     Vector3 origin;
