@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/ScriptRunner.h"
+#include "common/GameState.h"
 #include "game/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     RegisterGame();
     InstallEngineServices(world);
     SceneManager::Install(world);
+    InstallGameState();
     RegisterSceneFiles(o);
 
     std::unique_ptr<PrefStore> store = OpenStore(o);

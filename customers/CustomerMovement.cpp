@@ -2,6 +2,7 @@
 // off the screen that frees the seat again.
 #include <cmath>
 
+#include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "game/MainGameController.h"
 #include "platform/core/GameObject.h"
@@ -39,8 +40,8 @@ Routine CustomerController::GoToSeat() {
             if (requestBubble) requestBubble->SetActive(true);
             if (patienceBarMain) patienceBarMain->SetActive(true);
             const int step = ArrivalStep(tutorialCustomerID);
-            if (MainGameController::isTutorial && step >= 0 && TutorialManager::instance)
-                TutorialManager::instance->UpdateTutorialStep(step, 1);
+            if (Session().isTutorial && step >= 0 && Session().tutorialManager)
+                Session().tutorialManager->UpdateTutorialStep(step, 1);
             co_return;
         }
         co_await NextFrame();

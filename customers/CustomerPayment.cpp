@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "game/MainGameController.h"
@@ -25,7 +26,7 @@ constexpr float kReach = 1.1f;
 enum Sfx { kRefused = 1, kPaid = 2, kHappy = 4, kAccepted = 13 };
 
 void PlaySfx(int id) {
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(id);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
 }
 
 // Halves go to the even neighbour: 17.5 -> 18, 16.5 -> 16.
@@ -43,8 +44,8 @@ void CustomerController::LateUpdate() {
         auto* plate = target->GetComponent<PlateController>();
         if (plate && plate->isReadyToServe) CheckDistanceToDelivery();
     }
-    if (CandyController::canDeliverCandy && tagged) CheckDistanceToCandy();
-    if (SideRequestsController::canDeliverSideRequest && customerSideReq != -1 && tagged) CheckDistanceToSideRequest();
+    if (Session().canDeliverCandy && tagged) CheckDistanceToCandy();
+    if (Session().canDeliverSideRequest && customerSideReq != -1 && tagged) CheckDistanceToSideRequest();
     if (sideRequestIsFulfilled && mainOrderIsFulfilled && !isLeaving) Settle();
 }
 
@@ -176,7 +177,7 @@ void CustomerController::Settle() {
     const int payment = dishPrice + drinkPrice + tip + bonus;
     Log::Write("FinalMoney: " + std::to_string(dishPrice) + "/" + std::to_string(drinkPrice) + "/" +
                std::to_string(tip) + "/" + std::to_string(bonus));
-    MainGameController::totalMoneyMade += payment;
+    Session().totalMoneyMade += payment;
 
     const Vector3 here = transform().position();
     GameObject* text = money3dText ? Instantiate(money3dText.Get(), here + Vector3(0, 0, -0.8f), Vector3()) : nullptr;

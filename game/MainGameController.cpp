@@ -1,5 +1,6 @@
 #include "game/MainGameController.h"
 
+#include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "game/FloatText.h"
 #include "menus/PrefKeys.h"
@@ -55,14 +56,15 @@ void MainGameController::Awake() {
 void MainGameController::Start() { StartRoutine(StartGameCo()); }
 
 void MainGameController::Init() {
+    GameSession& session = Session();
     Time::SetTargetFrameRate(60);
 
-    maxSlotState = 6;
+    session.maxSlotState = 6;
     SetShown(gameoverPanelHolder, false);
-    totalPenalties = 0;
-    totalMoneyMade = 0;
-    gameIsFinished = false;
-    gameIsStarted = false;
+    session.totalPenalties = 0;
+    session.totalMoneyMade = 0;
+    session.gameIsFinished = false;
+    session.gameIsStarted = false;
 
     seconds = 0;
     minutes = 0;
@@ -72,33 +74,33 @@ void MainGameController::Init() {
     for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
     ShowExtraItems();
 
-    gameMode = Prefs::HasKey(PrefKeys::kGameMode) ? Prefs::GetString(PrefKeys::kGameMode) : "FREEPLAY";
+    session.gameMode = Prefs::HasKey(PrefKeys::kGameMode) ? Prefs::GetString(PrefKeys::kGameMode) : "FREEPLAY";
     // A mode the game does not know (a damaged save) plays as free play rather
     // than with the last game's target.
-    if (gameMode != "CAREER") gameMode = "FREEPLAY";
-    if (gameMode == "FREEPLAY") {
-        requiredBalance = freeplayGoalBallance;
-        gameTime = 0;
-        canUseCandy = true;
+    if (session.gameMode != "CAREER") session.gameMode = "FREEPLAY";
+    if (session.gameMode == "FREEPLAY") {
+        session.requiredBalance = freeplayGoalBallance;
+        session.gameTime = 0;
+        session.canUseCandy = true;
     } else {
-        requiredBalance = Prefs::GetInt(PrefKeys::kCareerGoalBallance);
+        session.requiredBalance = Prefs::GetInt(PrefKeys::kCareerGoalBallance);
         availableTime = Prefs::GetInt(PrefKeys::kCareerAvailableTime);
-        canUseCandy = Prefs::GetInt(PrefKeys::kCanUseCandy) == 1;
+        session.canUseCandy = Prefs::GetInt(PrefKeys::kCanUseCandy) == 1;
     }
 
     if (Prefs::GetInt(PrefKeys::kIsTutorial) == 1) {
-        isTutorial = true;
+        session.isTutorial = true;
         SetShown(tutorialModeIndicatorUI, true);
         SetShown(countdownObject, false);
         SetShown(levelTimeHolder, false);
-        gameIsStarted = true;
+        session.gameIsStarted = true;
     } else {
-        isTutorial = false;
+        session.isTutorial = false;
         SetShown(tutorialModeIndicatorUI, false);
         SetShown(countdownObject, true);
         StartRoutine(EnableDelayedStart());
     }
-    isTutorialCustomerPresentInScene = false;
+    session.isTutorialCustomerPresentInScene = false;
 }
 
 // Shop item i + 1 owned shows extra scene item i ("shopItem-1" decides item 0).
@@ -129,7 +131,7 @@ void MainGameController::FixCamSizeInThinDevices() {
 
 Routine MainGameController::EnableDelayedStart() {
     co_await Seconds(delayedStartTime);
-    gameIsStarted = true;
+    Session().gameIsStarted = true;
     if (countdownObject) Destroy(countdownObject.Get());
 }
 
@@ -140,9 +142,10 @@ Routine MainGameController::StartGameCo() {
 }
 
 void MainGameController::Update() {
+    GameSession& session = Session();
     TickClockAndEndCheck();
     SpawnStep();
-    if (totalMoneyMade < 0) totalMoneyMade = 0;
+    if (session.totalMoneyMade < 0) session.totalMoneyMade = 0;
 }
 
 // The clock (manageClock), the head-up texts (manageGuiTexts) and the end check
@@ -150,12 +153,14 @@ void MainGameController::Update() {
 // on. They are added with the end-of-game work; until then this does nothing,
 // so the clock label keeps the scene's text and no game ends by itself.
 void MainGameController::TickClockAndEndCheck() {
-    if (gameIsFinished) return;
+    GameSession& session = Session();
+    if (session.gameIsFinished) return;
 }
 
 void MainGameController::SpawnStep() {
-    if (!canCreateNewCustomer || gameIsFinished || monitorAvailableSeats() == 0) return;
-    if (isTutorial) {
+    GameSession& session = Session();
+    if (!canCreateNewCustomer || session.gameIsFinished || monitorAvailableSeats() == 0) return;
+    if (session.isTutorial) {
         // The tutorial's customers always take the second-lowest free seat.
         if (freeSeatIndex.size() >= 2) createCustomer(freeSeatIndex[1]);
         return;
@@ -171,18 +176,19 @@ int MainGameController::monitorAvailableSeats() {
 }
 
 void MainGameController::createCustomer(int _seatIndex) {
-    if (isTutorial && isTutorialCustomerPresentInScene) return;
+    GameSession& session = Session();
+    if (session.isTutorial && session.isTutorialCustomerPresentInScene) return;
     if (_seatIndex < 0 || _seatIndex >= static_cast<int>(seatPositions.size()) ||
         _seatIndex >= static_cast<int>(availableSeatForCustomers.size()))
         return;
 
     Ref<GameObject> chosen;
-    if (isTutorial) {
-        const int step = TutorialManager::currentTutorialStep;
+    if (session.isTutorial) {
+        const int step = session.currentTutorialStep;
         const int index = step == 0 ? 0 : step == 6 ? 1 : step == 8 ? 2 : -1;
         if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;
         chosen = tutorialCustomers[index];
-        isTutorialCustomerPresentInScene = true;
+        session.isTutorialCustomerPresentInScene = true;
     } else {
         if (customers.empty()) return;
         chosen = customers[Random::Range(0, static_cast<int>(customers.size()))];

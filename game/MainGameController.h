@@ -1,6 +1,6 @@
 #pragma once
-// The game scene's controller (object tagged "GameController"). It holds the
-// shared state of the current game as class-wide fields, sets a new game up from
+// The game scene's controller (object tagged "GameController"). It sets the
+// game session (common/GameSession.h) up from
 // the mode and level the menus saved, fits the camera to tall screens, runs the
 // start delay and fills free seats with customers.
 //
@@ -23,20 +23,6 @@ class Image;
 
 class MainGameController : public Behaviour {
 public:
-    // Shared game state, reset by Init at the start of every game.
-    inline static bool isTutorial = false;
-    inline static bool isTutorialCustomerPresentInScene = false;
-    inline static bool canUseCandy = false;
-    inline static std::string gameMode = "FREEPLAY";
-    inline static float gameTime = 0;
-    inline static int requiredBalance = 0;
-    inline static int globalTrashLoss = 15;
-    inline static int totalPenalties = 0;
-    inline static int totalMoneyMade = 0;
-    inline static bool gameIsFinished = false;
-    inline static bool gameIsStarted = false;
-    inline static int maxSlotState = 6;
-
     // Scene-set fields and working state.
     Ref<GameObject> countdownObject;
     float delayedStartTime = 4.5f;

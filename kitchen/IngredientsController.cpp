@@ -1,5 +1,6 @@
 #include "kitchen/IngredientsController.h"
 
+#include "common/GameState.h"
 #include "game/MainGameController.h"
 #include "kitchen/KitchenPointer.h"
 #include "kitchen/ProductMover.h"
@@ -16,12 +17,12 @@ constexpr int kTakenSfx = 5;
 
 void IngredientsController::Awake() {
     delayTime = 0.25f;
-    itemIsInHand = false;
+    Session().itemIsInHand = false;
 }
 
 void IngredientsController::Update() {
     ManagePlayerDrag();
-    if (KitchenPointer::IsUp()) itemIsInHand = false;
+    if (KitchenPointer::IsUp()) Session().itemIsInHand = false;
 }
 
 void IngredientsController::ManagePlayerDrag() {
@@ -41,11 +42,11 @@ GameObject* IngredientsController::Template() const {
 }
 
 void IngredientsController::CreateInHand(bool raw) {
-    if (!canCreate || !MainGameController::gameIsStarted || MainGameController::gameIsFinished) return;
+    if (!canCreate || !Session().gameIsStarted || Session().gameIsFinished) return;
     GameObject* tmpl = Template();
     if (!tmpl) return;
     canCreate = false;
-    itemIsInHand = true;
+    Session().itemIsInHand = true;
 
     Vector3 at = transform().position();
     GameObject* item = Instantiate(tmpl, {at.x, at.y, at.z + Zoffset}, kIngredientAngles);
@@ -60,7 +61,7 @@ void IngredientsController::CreateInHand(bool raw) {
         mover->needsProcess = raw;
     }
     item->transform().localScale = raw ? kRawScale : kReadyScale;
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kTakenSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
     StartRoutine(Reactivate());
 }
 

@@ -1,5 +1,6 @@
 #include "kitchen/KitchenPointer.h"
 
+#include "common/GameState.h"
 #include "kitchen/IngredientsController.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
@@ -42,7 +43,7 @@ bool KitchenPointer::TryPick(Ray& ray, RaycastHit& hitInfo) {
 
 bool KitchenPointer::Accepts(const RaycastHit& hitInfo, const std::string& tag, const GameObject& self) {
     GameObject* hit = hitInfo.gameObject.Get();
-    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !IngredientsController::itemIsInHand;
+    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !Session().itemIsInHand;
 }
 
 Vector3 KitchenPointer::WorldPosition() {
@@ -90,7 +91,7 @@ GameObject* KitchenPointer::Nearest(const std::vector<Ref<GameObject>>& candidat
 }
 
 void KitchenPointer::ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates) {
-    if (!IngredientsController::itemIsInHand || !_target) return;
+    if (!Session().itemIsInHand || !_target) return;
     if (skipFullPlates && _target->CompareTag("serverPlate")) {
         auto* plate = _target->GetComponent<PlateController>();
         if (plate && plate->deliveryQueueIsFull) return;

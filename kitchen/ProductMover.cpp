@@ -1,5 +1,6 @@
 #include "kitchen/ProductMover.h"
 
+#include "common/GameState.h"
 #include "game/MainGameController.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
@@ -56,7 +57,7 @@ void ProductMover::Update() {
     // A burnt ingredient is carried off by its discard, which comes with burning.
     if (isProcessed && !isOverburned) {
         PlateController* plate = PlateOf(target.Get());
-        if (plate && !plate->deliveryQueueIsFull && !IngredientsController::itemIsInHand) ManageSecondDrag();
+        if (plate && !plate->deliveryQueueIsFull && !Session().itemIsInHand) ManageSecondDrag();
     }
     Highlight();
 }
@@ -119,13 +120,13 @@ void ProductMover::CheckCorrectPlacementOnProcessor() {
 void ProductMover::ManageSecondDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     if (!KitchenPointer::Accepts(hitInfo, "ingredient", *gameObject())) return;
-    IngredientsController::itemIsInHand = true;
+    Session().itemIsInHand = true;
     StartRoutine(FollowInputTimeIndependent());
 }
 
 Routine ProductMover::FollowInputTimeIndependent() {
     for (;;) {
-        if (!IngredientsController::itemIsInHand && !PlateOf(target.Get())) co_return;
+        if (!Session().itemIsInHand && !PlateOf(target.Get())) co_return;
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
@@ -165,7 +166,7 @@ Routine ProductMover::ProcessRawIngredient() {
         station->isOn = true;
         station->isEmpty = false;
     }
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kGrillStartsSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kGrillStartsSfx);
     // Cooking, keeping warm and burning follow here once the grill cooks.
     co_return;
 }
@@ -188,8 +189,8 @@ void ProductMover::PutOnGrill() {
 }
 
 void ProductMover::RequestTutorialStep(int current, int id, int step, float delay) {
-    if (!MainGameController::isTutorial || !TutorialManager::instance) return;
-    if (TutorialManager::currentTutorialStep != current || factoryID != id) return;
-    TutorialManager::instance->DisableHelperElements(false, false);
-    TutorialManager::instance->UpdateTutorialStep(step, delay);
+    if (!Session().isTutorial || !Session().tutorialManager) return;
+    if (Session().currentTutorialStep != current || factoryID != id) return;
+    Session().tutorialManager->DisableHelperElements(false, false);
+    Session().tutorialManager->UpdateTutorialStep(step, delay);
 }

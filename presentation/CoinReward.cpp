@@ -1,5 +1,6 @@
 #include "presentation/CoinReward.h"
 
+#include "common/GameState.h"
 #include "platform/core/Time.h"
 #include "presentation/SfxPlayer.h"
 
@@ -44,5 +45,5 @@ Routine CoinReward::MoveCoinCo(Ref<GameObject> _c) {
             {Mathf::SmoothStep(start.x, goal.x, t), Mathf::SmoothStep(start.y, goal.y, t), start.z});
         co_await NextFrame();
     }
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kCoinLandsSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kCoinLandsSfx);
 }

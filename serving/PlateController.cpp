@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "game/MainGameController.h"
 #include "kitchen/IngredientsController.h"
@@ -31,7 +32,7 @@ void PlateController::Awake() {
 }
 
 void PlateController::Update() {
-    deliveryQueueIsFull = deliveryQueueItems >= MainGameController::maxSlotState;
+    deliveryQueueIsFull = deliveryQueueItems >= Session().maxSlotState;
     ManageDeliveryDrag();
 }
 
@@ -87,8 +88,8 @@ void PlateController::DeliverTo(GameObject* customer) {
     customer->GetComponent<CustomerController>()->ReceiveOrder(deliveryQueueItemsContent);
     EmptyDeliveryQueue();
     bool tutorialPlate = gameObject()->name() == "serverPlate-1";
-    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && tutorialPlate) {
-        if (TutorialManager::instance) TutorialManager::instance->DisableHelperElements(false, false);
+    if (Session().isTutorial && Session().currentTutorialStep == 6 && tutorialPlate) {
+        if (Session().tutorialManager) Session().tutorialManager->DisableHelperElements(false, false);
         StartRoutine(CreateSecondCustomer());
     }
 }
@@ -104,15 +105,15 @@ void PlateController::ResetPosition() {
 }
 
 void PlateController::ThrowAway() {
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kTrashedSfx);
-    MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTrashedSfx);
+    Session().totalMoneyMade -= Session().globalTrashLoss;
     if (GameObject* tmpl = money3dText.Get()) {
         GameObject* text = Instantiate(tmpl, trashbin->transform().position() + kLossTextOffset);
         if (auto* label = text->GetComponent<TextMeshController>())
-            label->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+            label->myText = "- $" + std::to_string(Session().globalTrashLoss);
     }
-    ++MainGameController::totalPenalties;
-    Log::Write("totalPenalties: " + std::to_string(MainGameController::totalPenalties));
+    ++Session().totalPenalties;
+    Log::Write("totalPenalties: " + std::to_string(Session().totalPenalties));
     EmptyDeliveryQueue();
 }
 
@@ -136,11 +137,11 @@ int PlateController::GetCustomersInScene() {
 Routine PlateController::CreateSecondCustomer() {
     Log::Write("<b>Tutorial Part #1 is done</b>");
     co_await Seconds(5);
-    MainGameController::isTutorialCustomerPresentInScene = false;
+    Session().isTutorialCustomerPresentInScene = false;
 }
 
 Routine PlateController::DisplayTutorialFinishPanel() {
     Log::Write("<b>Tutorial is done</b>");
     co_await Seconds(3);
-    TutorialManager::tutorialIsFinished = true;
+    Session().tutorialIsFinished = true;
 }

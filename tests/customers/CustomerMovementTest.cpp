@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/GameState.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/GameSceneHelpers.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         h.Load("Game");
         // The controller stays out of the way: these tests make their own customers.
-        MainGameController::gameIsFinished = true;
+        Session().gameIsFinished = true;
     }
 
     // Walks a fresh customer to its seat; returns it seated.

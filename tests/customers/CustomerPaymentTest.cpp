@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
@@ -43,13 +44,9 @@ protected:
     void SetUp() override {
         AddAudioPlayers();
         h.Load("Game");
-        MainGameController::gameIsFinished = true;  // no customers but ours
+        Session().gameIsFinished = true;  // no customers but ours
         courier = GameObject::Create("Courier")->AddComponent<Courier>();
         StepExact(h.world(), 1);
-    }
-    void TearDown() override {
-        CandyController::canDeliverCandy = false;
-        SideRequestsController::canDeliverSideRequest = false;
     }
 
     // A customer who wants the plain burger and nothing else.
@@ -104,10 +101,10 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
         StepExact(h.world(), row.atSixtyFourths - now);
         now = row.atSixtyFourths;
         ASSERT_FALSE(row.customer->isLeaving);
-        const int before = MainGameController::totalMoneyMade;
+        const int before = Session().totalMoneyMade;
         row.customer->ReceiveOrder(kPlainBurger);
         const int payment = 15 + row.tip;
-        EXPECT_EQ(MainGameController::totalMoneyMade - before, payment) << now / 64.0 << " s";
+        EXPECT_EQ(Session().totalMoneyMade - before, payment) << now / 64.0 << " s";
         EXPECT_TRUE(LogHas("FinalMoney: 15/0/" + std::to_string(row.tip) + "/0")) << now / 64.0 << " s";
         EXPECT_TRUE(LogHas("FinalMoney: " + std::to_string(payment)));
         EXPECT_EQ(row.customer->moodIndex, 2);
@@ -139,7 +136,7 @@ TEST_F(CustomerPaymentTest, AnImpatientCustomerPaysTheSameWithoutTheHappyEffect)
     StepExact(h.world(), 20 * kPerSecond);
     ASSERT_LT(c->currentCustomerPatience, c->customerPatience * 0.5f);
     c->ReceiveOrder(kPlainBurger);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 15 + 10);
+    EXPECT_EQ(Session().totalMoneyMade, 15 + 10);
     StepExact(h.world(), kPerSecond);
     EXPECT_EQ(GameObject::Find("VisualGfx"), nullptr);
     EXPECT_FALSE(Played(h.audio(), 4));
@@ -170,12 +167,12 @@ TEST_F(CustomerPaymentTest, DrinkThenDishPaysInTheFrameTheDishArrives) {
     EXPECT_TRUE(c->sideRequestIsFulfilled);
     EXPECT_FALSE(c->sideReq->activeSelf());
     EXPECT_TRUE(Played(h.audio(), 13));
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_TRUE(LogHas(c->customerName + " received a side-request, ID: 0 - Original request ID was: 0"));
 
     StepExact(h.world(), 7 * kPerSecond + kPerSecond / 2 - 1);
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });  // 12.5 s after creation
-    EXPECT_EQ(MainGameController::totalMoneyMade, 67);
+    EXPECT_EQ(Session().totalMoneyMade, 67);
     EXPECT_TRUE(LogHas("mainOrderPrice: 20 // sideReqPrice: 15"));
     EXPECT_TRUE(LogHas("FinalMoney: 20/15/18/14"));
     EXPECT_TRUE(c->isLeaving);
@@ -187,12 +184,12 @@ TEST_F(CustomerPaymentTest, DishThenDrinkPaysInTheFrameTheDrinkArrives) {
     EXPECT_TRUE(c->mainOrderIsFulfilled);
     EXPECT_FALSE(c->productImage->transform().GetChild(0)->gameObject()->activeSelf()) << "the dish is ticked off";
     EXPECT_TRUE(Played(h.audio(), 13));
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
 
     StepExact(h.world(), 10);
     Deliver([c] { c->ReceiveSideRequest(1); });
-    EXPECT_GT(MainGameController::totalMoneyMade, 35);
+    EXPECT_GT(Session().totalMoneyMade, 35);
     EXPECT_EQ(c->moodIndex, 2);
     EXPECT_TRUE(c->isLeaving);
 }
@@ -206,7 +203,7 @@ TEST_F(CustomerPaymentTest, AWrongDishIsRefused) {
         Log::Clear();
         c->ReceiveOrder(plate);
         StepExact(h.world(), 1);
-        EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+        EXPECT_EQ(Session().totalMoneyMade, 0);
         EXPECT_EQ(c->moodIndex, 3);
         EXPECT_EQ(Face(c), "glyph:😠");
         EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>{1});
@@ -222,7 +219,7 @@ TEST_F(CustomerPaymentTest, TheWrongDrinkIsRefused) {
     EXPECT_TRUE(LogHas("Order is not correct."));
     EXPECT_TRUE(c->isLeaving);
     StepExact(h.world(), 2);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
 }
 
 TEST_F(CustomerPaymentTest, ADrinkOnlyOrderPaysForTheDrinkAlone) {
@@ -236,7 +233,7 @@ TEST_F(CustomerPaymentTest, ADishForADrinkOnlyCustomerIsJudgedButNeverPaid) {
     CustomerController* c = SpawnCustomer("Customer-Tutorial-2", kSeat);  // its hidden dish is 1, 2, 5, 4, 10
     c->ReceiveOrder({1, 2, 5, 4, 10});
     StepExact(h.world(), 2);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
     EXPECT_TRUE(Played(h.audio(), 13));
     c->ReceiveOrder({1});
@@ -267,8 +264,8 @@ TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersTha
     drink->SetTag("deliverySideRequest");
     for (GameObject* o : {candy, drink}) o->transform().localPosition = thirsty->transform().position() + Vector3(0.3f, 0, 0);
 
-    CandyController::canDeliverCandy = true;
-    SideRequestsController::canDeliverSideRequest = true;
+    Session().canDeliverCandy = true;
+    Session().canDeliverSideRequest = true;
     StepExact(h.world(), 1);
     EXPECT_TRUE(thirsty->isCloseEnoughToCandy);
     EXPECT_TRUE(thirsty->isCloseEnoughToSideRequest);

@@ -2,6 +2,7 @@
 // test darkens whoever would receive it, and letting go hands the dish over.
 #include <gtest/gtest.h>
 
+#include "common/GameState.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
@@ -60,7 +61,7 @@ TEST_P(CustomerServingTest, CarryingTheRightDishToTheCustomerGetsItPaid) {
 
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->moodIndex, 2);
-    EXPECT_GT(MainGameController::totalMoneyMade, 15);
+    EXPECT_GT(Session().totalMoneyMade, 15);
     EXPECT_TRUE(Played(h.audio(), 2));
 }
 
@@ -69,7 +70,7 @@ TEST_P(CustomerServingTest, TheWrongStackIsRefused) {
     h.Drag(h.PositionOf("serverPlate-1"), customer->transform().position() + Vector3(0, -0.5f, 0), 12);
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->moodIndex, 3);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_TRUE(Played(h.audio(), 1));
 }
 

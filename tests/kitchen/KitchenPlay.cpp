@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "game/MainGameController.h"
 #include "kitchen/GrillController.h"
@@ -20,12 +21,6 @@
 
 namespace kitchen_play {
 
-KitchenHarness::~KitchenHarness() {
-    SfxPlayer::instance = nullptr;
-    MusicPlayer::instance = nullptr;
-    TutorialManager::instance = nullptr;
-}
-
 namespace {
 void MakeSoundPlayers() {
     if (!GameObject::FindWithTag("MusicPlayer")) Instantiate(Templates::Get("AudioPlayers"));
@@ -37,7 +32,7 @@ void StartFreePlay(GameHarness& h) {
     Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
     h.Load("Game");
     h.Seconds(4.6f);
-    ASSERT_TRUE(MainGameController::gameIsStarted) << "the countdown did not end";
+    ASSERT_TRUE(Session().gameIsStarted) << "the countdown did not end";
 }
 
 void StartTutorial(GameHarness& h) {
@@ -46,7 +41,7 @@ void StartTutorial(GameHarness& h) {
     Prefs::SetInt(PrefKeys::kIsTutorial, 1);
     h.Load("Game");
     h.Frames(2);
-    ASSERT_TRUE(MainGameController::isTutorial);
+    ASSERT_TRUE(Session().isTutorial);
 }
 
 std::string DispenserName(int id) {

@@ -1,3 +1,4 @@
+#include "common/GameState.h"
 #include "serving/PlateController.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_P(PlateTest, IsCarriedSeeThroughAndComesBackWithItsQueue) {
 TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     Serve({1, 4, 3});
     Serve({6, 8}, "serverPlate-3");
-    MainGameController::totalMoneyMade = 40;
+    Session().totalMoneyMade = 40;
     GameObject* bin = h.Find("TrashBin");
     const Vector3 b = bin->transform().position();
 
@@ -115,8 +116,8 @@ TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     h.Release();
     h.Frames(1);
 
-    EXPECT_EQ(MainGameController::totalMoneyMade, 25);
-    EXPECT_EQ(MainGameController::totalPenalties, 1);
+    EXPECT_EQ(Session().totalMoneyMade, 25);
+    EXPECT_EQ(Session().totalPenalties, 1);
     EXPECT_TRUE(Log::Contains("totalPenalties: 1"));
     EXPECT_EQ(SfxCount(h, 1), 1);
     PlateController* plate = Plate(h, "serverPlate-3");
@@ -143,7 +144,7 @@ TEST_P(PlateTest, OutsideTheBinsReachNothingIsThrownAway) {
     CarryPlate("serverPlate-3", {b.x - 0.9f, b.y, 0});
     EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture, "glyph:🗑️");
     h.Release();
-    EXPECT_EQ(MainGameController::totalPenalties, 0);
+    EXPECT_EQ(Session().totalPenalties, 0);
     EXPECT_EQ(Plate(h, "serverPlate-3")->deliveryQueueItems, 2);
 }
 
@@ -181,12 +182,12 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     ASSERT_TRUE(customer->isCloseEnoughToDelivery);
     // Paid in the release frame: set the customer's age then to what the case needs.
     customer->creationTime = NextFrameTime() - (customer->customerPatience - c.patienceLeft);
-    const int before = MainGameController::totalMoneyMade;
+    const int before = Session().totalMoneyMade;
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is correct."));
     const int payment = price + c.tip + c.bonus;
-    EXPECT_EQ(MainGameController::totalMoneyMade, before + payment);
+    EXPECT_EQ(Session().totalMoneyMade, before + payment);
     EXPECT_TRUE(Log::Contains("FinalMoney: " + std::to_string(price) + "/0/" + std::to_string(c.tip) + "/" +
                               std::to_string(c.bonus)));
     EXPECT_EQ(customer->moodIndex, 2);
@@ -231,14 +232,14 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
 
     Serve(GetParam().served);
     CarryPlate("serverPlate-1", customer->transform().position());
-    const int before = MainGameController::totalMoneyMade;
+    const int before = Session().totalMoneyMade;
     Log::Clear();
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is not correct."));
     EXPECT_EQ(customer->moodIndex, 3);
     EXPECT_TRUE(customer->isLeaving);
-    EXPECT_EQ(MainGameController::totalMoneyMade, before);
+    EXPECT_EQ(Session().totalMoneyMade, before);
     const std::vector<int>& served = GetParam().served;
     for (size_t i = 0; i < served.size(); ++i)
         EXPECT_TRUE(Log::Contains("Delivery Items ID " + std::to_string(i) + " = " + std::to_string(served[i])));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/GameState.h"
 #include "game/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
@@ -28,6 +29,7 @@ GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
     RegisterGame();
     InstallEngineServices(*world_);
     SceneManager::Install(*world_);
+    InstallGameState();
     Prefs::Use(prefs_.get());
     Audio::SetDevice(&audio_);
     AudioListener::SetVolume(1);  // global: a test that ended paused must not silence the next
