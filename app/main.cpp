@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "app/DesktopHost.h"
+#include "app/GameRegistry.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/ScriptRunner.h"
 #include "common/GameState.h"
-#include "game/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"

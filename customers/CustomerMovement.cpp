@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/GameState.h"
+#include "common/SeatKeeper.h"
 #include "customers/CustomerController.h"
-#include "game/MainGameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -132,9 +132,7 @@ Routine CustomerController::leave() {
 
 void CustomerController::FreeSeat() {
     if (!gameController) return;
-    auto* controller = gameController->GetComponent<MainGameController>();
-    if (!controller || mySeat < 0 || mySeat >= static_cast<int>(controller->availableSeatForCustomers.size())) return;
-    controller->availableSeatForCustomers[mySeat] = true;
+    if (auto* seats = gameController->GetComponent<SeatKeeper>()) seats->FreeSeat(mySeat);
 }
 
 Routine CustomerController::animate(float _time, Ref<GameObject> _go, float _in, float _out) {

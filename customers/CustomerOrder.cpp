@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <string>
 
+#include "common/FloatText.h"
+#include "common/PrefKeys.h"
+#include "common/ServedDrink.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
-#include "game/FloatText.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
-#include "serving/SideRequestMover.h"
 
 namespace {
 int RandomIndex(size_t count) { return Random::Range(0, static_cast<int>(count)); }
@@ -102,10 +102,7 @@ void CustomerController::BuildBubble() {
         drink->transform().SetParent(&bubble, true);
         const Vector3 local = drink->transform().localPosition;
         drink->transform().localPosition = Vector3(-0.05f, local.y - 0.15f, local.z);
-        if (auto* mover = drink->GetComponent<SideRequestMover>()) {
-            if (mover->beforeAfterMat.size() >= 2) mover->SetMaterial(1);
-            mover->enabled = false;
-        }
+        if (auto* picture = drink->GetComponent<ServedDrink>()) picture->ShowAsOrdered();
         sideReq = drink;
     }
 

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
+#include "common/ServedDrink.h"
+#include "common/ServingPlate.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
-#include "game/MainGameController.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -15,10 +16,6 @@
 #include "platform/render/Renderer.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
-#include "serving/CandyController.h"
-#include "serving/PlateController.h"
-#include "serving/SideRequestMover.h"
-#include "serving/SideRequestsController.h"
 
 namespace {
 constexpr float kReach = 1.1f;
@@ -41,8 +38,8 @@ int RoundHalfToEven(float value) {
 void CustomerController::LateUpdate() {
     const bool tagged = gameObject()->CompareTag("customer");
     if (target) {
-        auto* plate = target->GetComponent<PlateController>();
-        if (plate && plate->isReadyToServe) CheckDistanceToDelivery();
+        auto* plate = target->GetComponent<ServingPlate>();
+        if (plate && plate->IsReadyToServe()) CheckDistanceToDelivery();
     }
     if (Session().canDeliverCandy && tagged) CheckDistanceToCandy();
     if (Session().canDeliverSideRequest && customerSideReq != -1 && tagged) CheckDistanceToSideRequest();
@@ -149,8 +146,8 @@ int CustomerController::DrinkPrice() const {
     if (customerSideReq < 0 || customerSideReq >= static_cast<int>(availableSideReqs.size()) ||
         !availableSideReqs[customerSideReq])
         return 0;
-    auto* drink = availableSideReqs[customerSideReq]->GetComponent<SideRequestMover>();
-    return drink ? drink->sideReqPrice : 0;
+    auto* drink = availableSideReqs[customerSideReq]->GetComponent<ServedDrink>();
+    return drink ? drink->Price() : 0;
 }
 
 // The walk in counts against the tip; a candy refill does not raise it.

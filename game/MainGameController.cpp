@@ -1,9 +1,9 @@
 #include "game/MainGameController.h"
 
+#include "common/FloatText.h"
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
-#include "game/FloatText.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -13,7 +13,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -205,6 +204,11 @@ void MainGameController::createCustomer(int _seatIndex) {
         controller->mySeat = _seatIndex;
         controller->destination = seat;
     }
+}
+
+void MainGameController::FreeSeat(int seat) {
+    if (seat < 0 || seat >= static_cast<int>(availableSeatForCustomers.size())) return;
+    availableSeatForCustomers[seat] = true;
 }
 
 Routine MainGameController::reactiveCustomerCreation() {

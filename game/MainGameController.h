@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/SeatKeeper.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
@@ -21,7 +22,7 @@ class Camera;
 class Text;
 class Image;
 
-class MainGameController : public Behaviour {
+class MainGameController : public Behaviour, public SeatKeeper {
 public:
     // Scene-set fields and working state.
     Ref<GameObject> countdownObject;
@@ -71,6 +72,8 @@ public:
     // -1 when at least one seat is free, 0 when none is; rebuilds freeSeatIndex.
     int monitorAvailableSeats();
     void createCustomer(int _seatIndex);
+    // A customer gone off the screen gives its seat back.
+    void FreeSeat(int seat) override;
     Routine reactiveCustomerCreation();
 
 private:

@@ -1,8 +1,7 @@
 #include "kitchen/IngredientsController.h"
 
 #include "common/GameState.h"
-#include "game/MainGameController.h"
-#include "kitchen/KitchenPointer.h"
+#include "common/KitchenPointer.h"
 #include "kitchen/ProductMover.h"
 #include "platform/input/Collider.h"
 #include "presentation/SfxPlayer.h"

@@ -1,11 +1,9 @@
 #include "kitchen/ProductMover.h"
 
+#include "common/FloatText.h"
 #include "common/GameState.h"
-#include "game/MainGameController.h"
+#include "common/KitchenPointer.h"
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
-#include "kitchen/KitchenPointer.h"
-#include "game/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"

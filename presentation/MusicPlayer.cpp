@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/GameState.h"
-#include "menus/PrefKeys.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

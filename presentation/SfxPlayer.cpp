@@ -3,7 +3,6 @@
 #include "common/GameState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "presentation/MusicPlayer.h"
 
 void SfxPlayer::Awake() {
     RunState().sfxPlayer = this;

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "common/GameState.h"
+#include "common/KitchenPointer.h"
 #include "customers/CustomerController.h"
-#include "game/MainGameController.h"
-#include "kitchen/IngredientsController.h"
-#include "kitchen/KitchenPointer.h"
-#include "kitchen/TrashBinController.h"
 #include "platform/core/Log.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
+#include "serving/TrashBinController.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

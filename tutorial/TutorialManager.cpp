@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/GameState.h"
-#include "game/MainGameController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

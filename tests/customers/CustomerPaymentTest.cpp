@@ -9,8 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
-#include "serving/CandyController.h"
-#include "serving/SideRequestsController.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
 

@@ -1,17 +1,15 @@
 #include "common/GameState.h"
-#include "kitchen/IngredientsController.h"
 
 #include <gtest/gtest.h>
 
-#include "game/MainGameController.h"
-#include "menus/PrefKeys.h"
-#include "platform/core/Time.h"
-#include "platform/prefs/Prefs.h"
+#include "common/PrefKeys.h"
 #include "kitchen/ProductMover.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Physics.h"
+#include "platform/prefs/Prefs.h"
 #include "serving/PlateController.h"
 #include "tests/kitchen/KitchenPlay.h"
 

@@ -5,19 +5,16 @@
 #include <cstdio>
 
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
-#include "game/MainGameController.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/ProductMover.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene_io/Templates.h"
 #include "presentation/MusicPlayer.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/PlateController.h"
-#include "tutorial/TutorialManager.h"
 
 namespace kitchen_play {
 

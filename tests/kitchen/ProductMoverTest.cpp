@@ -6,13 +6,11 @@
 #include <cmath>
 
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
 #include "platform/core/Log.h"
 #include "platform/input/Collider.h"
 #include "platform/render/Renderer.h"
 #include "serving/PlateController.h"
 #include "tests/kitchen/KitchenPlay.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 using namespace kitchen_play;

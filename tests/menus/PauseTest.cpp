@@ -16,8 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Text.h"
-#include "presentation/MusicPlayer.h"
-#include "presentation/SfxPlayer.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
 

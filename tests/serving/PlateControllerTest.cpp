@@ -5,10 +5,9 @@
 
 #include <cmath>
 
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
-#include "game/MainGameController.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "app/GameRegistry.h"
 #include "common/GameState.h"
-#include "game/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"

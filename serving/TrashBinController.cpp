@@ -1,6 +1,6 @@
-#include "kitchen/TrashBinController.h"
+#include "serving/TrashBinController.h"
 
-#include "kitchen/KitchenPointer.h"
+#include "common/KitchenPointer.h"
 #include "serving/PlateController.h"
 
 void TrashBinController::Awake() {

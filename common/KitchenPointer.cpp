@@ -1,12 +1,11 @@
-#include "kitchen/KitchenPointer.h"
+#include "common/KitchenPointer.h"
 
 #include "common/GameState.h"
-#include "kitchen/IngredientsController.h"
+#include "common/ServingPlate.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
 #include "platform/render/Renderer.h"
-#include "serving/PlateController.h"
 
 namespace {
 constexpr float kNoCandidate = 1000000.0f;
@@ -93,8 +92,8 @@ GameObject* KitchenPointer::Nearest(const std::vector<Ref<GameObject>>& candidat
 void KitchenPointer::ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates) {
     if (!Session().itemIsInHand || !_target) return;
     if (skipFullPlates && _target->CompareTag("serverPlate")) {
-        auto* plate = _target->GetComponent<PlateController>();
-        if (plate && plate->deliveryQueueIsFull) return;
+        auto* plate = _target->GetComponent<ServingPlate>();
+        if (plate && plate->IsDeliveryQueueFull()) return;
     }
     SetColor(_target, Distance(*_target, item) < reach ? reachedTint : plainTint);
 }
