@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "common/ServingPlate.h"
+#include "common/Tags.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
@@ -91,7 +92,7 @@ GameObject* KitchenPointer::Nearest(const std::vector<Ref<GameObject>>& candidat
 
 void KitchenPointer::ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates) {
     if (!Session().itemIsInHand || !_target) return;
-    if (skipFullPlates && _target->CompareTag("serverPlate")) {
+    if (skipFullPlates && _target->CompareTag(Tags::kServerPlate)) {
         auto* plate = _target->GetComponent<ServingPlate>();
         if (plate && plate->IsDeliveryQueueFull()) return;
     }

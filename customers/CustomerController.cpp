@@ -1,5 +1,6 @@
 #include "customers/CustomerController.h"
 
+#include "common/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
@@ -36,7 +37,7 @@ void CustomerController::Describe(FieldBuilder<CustomerController>& f) {
 void CustomerController::Awake() {
     target = nullptr;
     serverPlates.clear();
-    for (GameObject* plate : GameObject::FindGameObjectsWithTag("serverPlate")) serverPlates.emplace_back(plate);
+    for (GameObject* plate : GameObject::FindGameObjectsWithTag(Tags::kServerPlate)) serverPlates.emplace_back(plate);
     distanceToPlates.assign(serverPlates.size(), 0.0f);
 
     if (requestBubble) requestBubble->SetActive(false);
@@ -56,7 +57,7 @@ void CustomerController::Awake() {
 
     creationTime = Time::GameTime();
     startingPosition = transform().position();
-    gameController = GameObject::FindWithTag("GameController");
+    gameController = GameObject::FindWithTag(Tags::kGameController);
 
     Init();
     StartRoutine(GoToSeat());

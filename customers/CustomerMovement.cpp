@@ -4,6 +4,7 @@
 
 #include "common/GameState.h"
 #include "common/SeatKeeper.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -109,7 +110,7 @@ void CustomerController::FillCustomerPatience() {
 Routine CustomerController::leave() {
     if (isLeaving) co_return;
     isLeaving = true;
-    gameObject()->SetTag("Untagged");
+    gameObject()->SetTag(Tags::kUntagged);
 
     StartRoutine(animate(Time::GameTime(), patienceBarMain, 0.7f, 0.8f));
     co_await Seconds(0.3f);

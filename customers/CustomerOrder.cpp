@@ -5,6 +5,7 @@
 #include "common/FloatText.h"
 #include "common/PrefKeys.h"
 #include "common/ServedDrink.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "platform/core/GameObject.h"
@@ -92,7 +93,7 @@ void CustomerController::BuildBubble() {
     if (IsIndexOf(customerSideReq, availableSideReqs.size()) && availableSideReqs[customerSideReq]) {
         GameObject* drink = Instantiate(availableSideReqs[customerSideReq].Get(), spot + Vector3(0, -0.175f, 0), Vector3());
         // The picture is no drink in hand: keep it out of the carriers' tag searches.
-        drink->SetTag("Untagged");
+        drink->SetTag(Tags::kUntagged);
         if (productImage) {
             Transform& dish = productImage->transform();
             dish.SetPosition(dish.position() + Vector3(-0.05f, 0.25f, 0));

@@ -7,6 +7,7 @@
 #include "common/PrefKeys.h"
 #include "common/ServedDrink.h"
 #include "common/ServingPlate.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "platform/core/GameObject.h"
@@ -36,7 +37,7 @@ int RoundHalfToEven(float value) {
 }  // namespace
 
 void CustomerController::LateUpdate() {
-    const bool tagged = gameObject()->CompareTag("customer");
+    const bool tagged = gameObject()->CompareTag(Tags::kCustomer);
     if (target) {
         auto* plate = target->GetComponent<ServingPlate>();
         if (plate && plate->IsReadyToServe()) CheckDistanceToDelivery();
@@ -56,7 +57,7 @@ void CustomerController::CheckDistanceToDelivery() {
 }
 
 void CustomerController::CheckDistanceToCandy() {
-    if (!deliveryCandy) deliveryCandy = GameObject::FindWithTag("deliveryCandy");
+    if (!deliveryCandy) deliveryCandy = GameObject::FindWithTag(Tags::kDeliveryCandy);
     if (!deliveryCandy) {
         isCloseEnoughToCandy = false;
         return;
@@ -67,7 +68,7 @@ void CustomerController::CheckDistanceToCandy() {
 }
 
 void CustomerController::CheckDistanceToSideRequest() {
-    if (!deliverySideRequest) deliverySideRequest = GameObject::FindWithTag("deliverySideRequest");
+    if (!deliverySideRequest) deliverySideRequest = GameObject::FindWithTag(Tags::kDeliverySideRequest);
     if (!deliverySideRequest) {
         isCloseEnoughToSideRequest = false;
         return;

@@ -3,6 +3,7 @@
 #include "common/FloatText.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -112,7 +113,7 @@ void MainGameController::FixCamSizeInThinDevices() {
     mainCam = Camera::main();
     if (!mainCam) {
         // The camera may not have woken yet when this runs on creation.
-        if (GameObject* tagged = GameObject::FindWithTag("MainCamera")) mainCam = tagged->GetComponent<Camera>();
+        if (GameObject* tagged = GameObject::FindWithTag(Tags::kMainCamera)) mainCam = tagged->GetComponent<Camera>();
     }
     const World& world = World::Current();
     const int height = world.ScreenHeight();

@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "kitchen/ProductMover.h"
 #include "platform/input/Collider.h"
 #include "presentation/SfxPlayer.h"
@@ -26,7 +27,7 @@ void IngredientsController::Update() {
 
 void IngredientsController::ManagePlayerDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, "ingredient", *gameObject())) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
     if (needsProcess) CreateRawIngredient();
     else CreateIngredient();
 }
@@ -51,7 +52,7 @@ void IngredientsController::CreateInHand(bool raw) {
     GameObject* item = Instantiate(tmpl, {at.x, at.y, at.z + Zoffset}, kIngredientAngles);
     // The grill takes the "-RAW" off again once the ingredient is cooked.
     item->SetName(raw ? tmpl->name() + "-RAW" : tmpl->name());
-    item->SetTag(raw ? "rawIngredient" : "deliveryQueueItem");
+    item->SetTag(raw ? Tags::kRawIngredient : Tags::kDeliveryQueueItem);
     // Picks pass through a ready ingredient, on the way and on the plate; a raw
     // one keeps its collider so that it can be picked again on the grill.
     if (auto* collider = item->GetComponent<Collider>(); collider && !raw) collider->enabled = false;

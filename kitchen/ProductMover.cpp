@@ -3,6 +3,7 @@
 #include "common/FloatText.h"
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "kitchen/GrillController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,7 +24,7 @@ constexpr float kStackDepthBase = 0.1f;
 constexpr int kGrillStartsSfx = 10;
 
 PlateController* PlateOf(GameObject* o) {
-    return o && o->CompareTag("serverPlate") ? o->GetComponent<PlateController>() : nullptr;
+    return o && o->CompareTag(Tags::kServerPlate) ? o->GetComponent<PlateController>() : nullptr;
 }
 }  // namespace
 
@@ -34,9 +35,9 @@ void ProductMover::Start() {
     isOverburned = false;
     canGetDragged = true;
     serverPlates.clear();
-    for (GameObject* p : GameObject::FindGameObjectsWithTag("serverPlate")) serverPlates.emplace_back(p);
-    grill = GameObject::FindWithTag("grill");
-    trashBin = GameObject::FindWithTag("trashbin");
+    for (GameObject* p : GameObject::FindGameObjectsWithTag(Tags::kServerPlate)) serverPlates.emplace_back(p);
+    grill = GameObject::FindWithTag(Tags::kGrill);
+    trashBin = GameObject::FindWithTag(Tags::kTrashbin);
     distanceToPlates.assign(serverPlates.size(), 0);
     target = needsProcess ? grill : (serverPlates.empty() ? Ref<GameObject>() : serverPlates.front());
     initialScale = transform().localScale;
@@ -68,7 +69,7 @@ void ProductMover::ChooseTarget() {
 }
 
 void ProductMover::Highlight() {
-    bool waitingCooked = isProcessed && target && target->CompareTag("serverPlate");
+    bool waitingCooked = isProcessed && target && target->CompareTag(Tags::kServerPlate);
     if (!processFlag || waitingCooked)
         KitchenPointer::ChangeTargetsColor(target.Get(), *gameObject(), minDeliveryDistance);
 }
@@ -117,7 +118,7 @@ void ProductMover::CheckCorrectPlacementOnProcessor() {
 
 void ProductMover::ManageSecondDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, "ingredient", *gameObject())) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
     Session().itemIsInHand = true;
     StartRoutine(FollowInputTimeIndependent());
 }
@@ -136,7 +137,7 @@ Routine ProductMover::FollowInputTimeIndependent() {
                     station->isOn = false;
                     station->isEmpty = true;
                 }
-                gameObject()->SetTag("deliveryQueueItem");
+                gameObject()->SetTag(Tags::kDeliveryQueueItem);
                 if (auto* collider = gameObject()->GetComponent<Collider>()) collider->enabled = false;
                 StackOnto(plateObject);
                 RequestTutorialStep(2, 2, 3, 1);

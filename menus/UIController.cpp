@@ -1,6 +1,7 @@
 #include "menus/UIController.h"
 
 #include "common/GameState.h"
+#include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene_io/SceneManager.h"
@@ -45,7 +46,7 @@ void UIController::DisplayPausePanel() { ShowPausePanel(true); }
 void UIController::HidePausePanel() { ShowPausePanel(false); }
 
 void UIController::ShowPausePanel(bool shown) {
-    GameObject* holder = GameObject::FindWithTag("PausePanelUI");
+    GameObject* holder = GameObject::FindWithTag(Tags::kPausePanelUI);
     if (!holder || holder->transform().childCount() == 0) return;
     holder->transform().GetChild(0)->gameObject()->SetActive(shown);
 }

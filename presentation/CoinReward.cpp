@@ -1,6 +1,7 @@
 #include "presentation/CoinReward.h"
 
 #include "common/GameState.h"
+#include "common/Tags.h"
 #include "platform/core/Time.h"
 #include "presentation/SfxPlayer.h"
 
@@ -14,7 +15,7 @@ constexpr int kCoinLandsSfx = 3;
 }  // namespace
 
 void CoinReward::Awake() {
-    targetPoint = GameObject::FindWithTag("DummyCoinCollectionTarget");
+    targetPoint = GameObject::FindWithTag(Tags::kDummyCoinCollectionTarget);
     anim = GetComponent<Animator>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
 #include "presentation/SfxPlayer.h"
@@ -22,7 +23,7 @@ void PlateController::Awake() {
     canDeliverOrder = true;
     isReadyToServe = false;
     initialPosition = transform().position();
-    trashbin = GameObject::FindWithTag("trashbin");
+    trashbin = GameObject::FindWithTag(Tags::kTrashbin);
     deliveryQueueItems = 0;
     deliveryQueueIsFull = false;
     deliveryQueueItemsContent.clear();
@@ -45,13 +46,13 @@ void PlateController::EmptyDeliveryQueue() {
     deliveryQueueItemsContent.clear();
     for (Transform* child : transform().children()) {
         GameObject* item = child->gameObject();
-        if (item->CompareTag("deliveryQueueItem")) Destroy(item);
+        if (item->CompareTag(Tags::kDeliveryQueueItem)) Destroy(item);
     }
 }
 
 void PlateController::ManageDeliveryDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, "serverPlate", *gameObject())) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kServerPlate, *gameObject())) return;
     StartRoutine(CreateDeliveryPackage());
 }
 
@@ -68,7 +69,7 @@ Routine PlateController::CreateDeliveryPackage() {
             continue;
         }
         isReadyToServe = false;
-        std::vector<GameObject*> customers = GameObject::FindGameObjectsWithTag("customer");
+        std::vector<GameObject*> customers = GameObject::FindGameObjectsWithTag(Tags::kCustomer);
         GameObject* receiver = nullptr;
         for (GameObject* c : customers) {
             auto* customer = c->GetComponent<CustomerController>();
@@ -129,7 +130,7 @@ void PlateController::SetAlpha(float alpha) {
 }
 
 int PlateController::GetCustomersInScene() {
-    return static_cast<int>(GameObject::FindGameObjectsWithTag("customer").size());
+    return static_cast<int>(GameObject::FindGameObjectsWithTag(Tags::kCustomer).size());
 }
 
 Routine PlateController::CreateSecondCustomer() {
