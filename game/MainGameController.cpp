@@ -66,10 +66,10 @@ void MainGameController::Init() {
     session.gameIsFinished = false;
     session.gameIsStarted = false;
 
-    seconds = 0;
-    minutes = 0;
-    delay = 6;
-    canCreateNewCustomer = false;
+    state.seconds = 0;
+    state.minutes = 0;
+    state.delay = 6;
+    state.canCreateNewCustomer = false;
 
     for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
     ShowExtraItems();
@@ -110,23 +110,23 @@ void MainGameController::ShowExtraItems() {
 }
 
 void MainGameController::FixCamSizeInThinDevices() {
-    mainCam = Camera::main();
-    if (!mainCam) {
+    state.mainCam = Camera::main();
+    if (!state.mainCam) {
         // The camera may not have woken yet when this runs on creation.
-        if (GameObject* tagged = GameObject::FindWithTag(Tags::kMainCamera)) mainCam = tagged->GetComponent<Camera>();
+        if (GameObject* tagged = GameObject::FindWithTag(Tags::kMainCamera)) state.mainCam = tagged->GetComponent<Camera>();
     }
     const World& world = World::Current();
     const int height = world.ScreenHeight();
     const int width = world.ScreenWidth();
-    currentScreenRatio = static_cast<float>(height) / (static_cast<float>(width) + 0.001f);
-    ratioDiff = currentScreenRatio - defaultScreenRatio;
+    state.currentScreenRatio = static_cast<float>(height) / (static_cast<float>(width) + 0.001f);
+    state.ratioDiff = state.currentScreenRatio - defaultScreenRatio;
 
     Log::Write("Screen.height: " + std::to_string(height));
     Log::Write("Screen.width: " + std::to_string(width));
-    Log::Write("currentScreenRatio: " + FloatText(currentScreenRatio));
-    Log::Write("ratioDiff: " + FloatText(ratioDiff));
+    Log::Write("currentScreenRatio: " + FloatText(state.currentScreenRatio));
+    Log::Write("ratioDiff: " + FloatText(state.ratioDiff));
 
-    if (ratioDiff > 0.2f && mainCam) mainCam->orthographicSize = ratioDiff * 2.5f + defaultCamSize;
+    if (state.ratioDiff > 0.2f && state.mainCam) state.mainCam->orthographicSize = state.ratioDiff * 2.5f + defaultCamSize;
 }
 
 Routine MainGameController::EnableDelayedStart() {
@@ -138,7 +138,7 @@ Routine MainGameController::EnableDelayedStart() {
 Routine MainGameController::StartGameCo() {
     if (countdownObject && countdownObject->activeInHierarchy()) co_await Seconds(delayedStartTime);
     co_await Seconds(1);
-    canCreateNewCustomer = true;
+    state.canCreateNewCustomer = true;
 }
 
 void MainGameController::Update() {
@@ -159,20 +159,20 @@ void MainGameController::TickClockAndEndCheck() {
 
 void MainGameController::SpawnStep() {
     GameSession& session = Session();
-    if (!canCreateNewCustomer || session.gameIsFinished || monitorAvailableSeats() == 0) return;
+    if (!state.canCreateNewCustomer || session.gameIsFinished || monitorAvailableSeats() == 0) return;
     if (session.isTutorial) {
         // The tutorial's customers always take the second-lowest free seat.
-        if (freeSeatIndex.size() >= 2) createCustomer(freeSeatIndex[1]);
+        if (state.freeSeatIndex.size() >= 2) createCustomer(state.freeSeatIndex[1]);
         return;
     }
-    createCustomer(freeSeatIndex[Random::Range(0, static_cast<int>(freeSeatIndex.size()))]);
+    createCustomer(state.freeSeatIndex[Random::Range(0, static_cast<int>(state.freeSeatIndex.size()))]);
 }
 
 int MainGameController::monitorAvailableSeats() {
-    freeSeatIndex.clear();
+    state.freeSeatIndex.clear();
     for (size_t i = 0; i < availableSeatForCustomers.size(); ++i)
-        if (availableSeatForCustomers[i]) freeSeatIndex.push_back(static_cast<int>(i));
-    return freeSeatIndex.empty() ? 0 : -1;
+        if (availableSeatForCustomers[i]) state.freeSeatIndex.push_back(static_cast<int>(i));
+    return state.freeSeatIndex.empty() ? 0 : -1;
 }
 
 void MainGameController::createCustomer(int _seatIndex) {
@@ -195,7 +195,7 @@ void MainGameController::createCustomer(int _seatIndex) {
     }
     if (!chosen) return;
 
-    canCreateNewCustomer = false;
+    state.canCreateNewCustomer = false;
     StartRoutine(reactiveCustomerCreation());
     availableSeatForCustomers[_seatIndex] = false;
 
@@ -213,6 +213,6 @@ void MainGameController::FreeSeat(int seat) {
 }
 
 Routine MainGameController::reactiveCustomerCreation() {
-    co_await Seconds(static_cast<float>(delay));
-    canCreateNewCustomer = true;
+    co_await Seconds(static_cast<float>(state.delay));
+    state.canCreateNewCustomer = true;
 }

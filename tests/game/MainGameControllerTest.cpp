@@ -68,7 +68,7 @@ static std::array<int, 4> SeatsChosen(GameHarness& h, const std::array<bool, 4>&
     MainGameController* controller = Controller();
     for (int i = 0; i < rounds; ++i) {
         for (int seat = 0; seat < 4; ++seat) controller->availableSeatForCustomers[seat] = free[seat];
-        controller->canCreateNewCustomer = true;
+        controller->state.canCreateNewCustomer = true;
         h.Frames(1);
         std::vector<CustomerController*> now = Customers();
         if (now.size() != 1) {
@@ -109,7 +109,7 @@ TEST(MainGameControllerTest, WhenEverySeatIsTakenTheNextCustomerComesTheFrameAft
     ASSERT_EQ(first->mySeat, 3);
 
     h.Seconds(7);  // past the 6 s spacing: a customer could come, but no seat is free
-    ASSERT_TRUE(controller->canCreateNewCustomer);
+    ASSERT_TRUE(controller->state.canCreateNewCustomer);
     ASSERT_EQ(Customers().size(), 1u);
 
     first->ReceiveOrder({});  // refused: the customer walks off
