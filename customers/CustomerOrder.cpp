@@ -1,4 +1,5 @@
-// What a customer wants and how its request bubble shows it.
+#include "customers/CustomerOrder.h"
+
 #include <algorithm>
 #include <string>
 
@@ -6,7 +7,6 @@
 #include "common/PrefKeys.h"
 #include "common/ServedDrink.h"
 #include "common/Tags.h"
-#include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -19,13 +19,25 @@ int RandomIndex(size_t count) { return Random::Range(0, static_cast<int>(count))
 bool IsIndexOf(int index, size_t count) { return index >= 0 && index < static_cast<int>(count); }
 }  // namespace
 
-void CustomerController::Init() {
-    customerName = "Customer_" + std::to_string(Random::Range(100, 10000));
-    gameObject()->SetName(customerName);
-    ChooseOrder();
-    LogOrder();
-    BuildBubble();
+void CustomerOrder::Reset() {
+    sideRequestIsFulfilled = false;
+    mainOrderIsFulfilled = false;
+    isOnlyAskingForDrink = false;
+    customerSideReq = -1;
+    if (requestBubble) requestBubble->SetActive(false);
+}
 
+void CustomerOrder::Choose(GameObject& customer, float patience) {
+    customerName = "Customer_" + std::to_string(Random::Range(100, 10000));
+    customer.SetName(customerName);
+    ChooseOrder();
+    LogOrder(patience);
+    BuildBubble();
+    TakeIngredients();
+}
+
+// The dish's ingredients, as many as it is made of, in the order they go on.
+void CustomerOrder::TakeIngredients() {
     productIngredients = 0;
     productIngredientsIDs.clear();
     if (!IsIndexOf(customerNeeds, availableProducts.size()) || !availableProducts[customerNeeds]) return;
@@ -36,7 +48,7 @@ void CustomerController::Init() {
     }
 }
 
-void CustomerController::ChooseOrder() {
+void CustomerOrder::ChooseOrder() {
     if (customerNeeds == 0) {
         if (Prefs::GetString(PrefKeys::kGameMode) == "CAREER") {
             const int slot = Random::Range(0, Prefs::GetInt(PrefKeys::kAvailableProducts));
@@ -65,18 +77,18 @@ void CustomerController::ChooseOrder() {
     }
 }
 
-void CustomerController::LogOrder() const {
+void CustomerOrder::LogOrder(float patience) const {
     if (isOnlyAskingForDrink) return;
     const std::string dish = IsIndexOf(customerNeeds, availableProducts.size()) && availableProducts[customerNeeds]
                                  ? availableProducts[customerNeeds]->name()
                                  : std::string("dish");
-    Log::Write(customerName + " would like a " + dish + " and can wait for " + FloatText(customerPatience) +
+    Log::Write(customerName + " would like a " + dish + " and can wait for " + FloatText(patience) +
                " seconds");
     if (IsIndexOf(customerSideReq, availableSideReqs.size()) && availableSideReqs[customerSideReq])
         Log::Write(customerName + " also likes a " + availableSideReqs[customerSideReq]->name());
 }
 
-void CustomerController::BuildBubble() {
+void CustomerOrder::BuildBubble() {
     if (!positionDummy || !requestBubble) return;
     Transform& bubble = requestBubble->transform();
     const Vector3 spot = positionDummy->transform().position();
@@ -114,4 +126,17 @@ void CustomerController::BuildBubble() {
         drink.localScale = drink.localScale * 1.5f;
         if (productImage) productImage->SetActive(false);
     }
+}
+
+int CustomerOrder::DishPrice() const {
+    if (isOnlyAskingForDrink || !IsIndexOf(customerNeeds, availableProducts.size()) || !availableProducts[customerNeeds])
+        return 0;
+    auto* dish = availableProducts[customerNeeds]->GetComponent<ProductManager>();
+    return dish ? dish->price : 0;
+}
+
+int CustomerOrder::DrinkPrice() const {
+    if (!IsIndexOf(customerSideReq, availableSideReqs.size()) || !availableSideReqs[customerSideReq]) return 0;
+    auto* drink = availableSideReqs[customerSideReq]->GetComponent<ServedDrink>();
+    return drink ? drink->Price() : 0;
 }

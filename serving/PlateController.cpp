@@ -73,7 +73,7 @@ Routine PlateController::CreateDeliveryPackage() {
         GameObject* receiver = nullptr;
         for (GameObject* c : customers) {
             auto* customer = c->GetComponent<CustomerController>();
-            if (customer && customer->isCloseEnoughToDelivery) receiver = c;
+            if (customer && customer->reach.isCloseEnoughToDelivery) receiver = c;
         }
         if (receiver) DeliverTo(receiver);
         ResetPosition();

@@ -172,7 +172,7 @@ TEST(MainGameControllerTest, TutorialStartsAtOnceAndSeatsItsFirstCustomerInSeatO
     CustomerController* customer = Customers().front();
     EXPECT_EQ(customer->mySeat, 1);
     EXPECT_EQ(customer->tutorialCustomerID, 1);
-    EXPECT_EQ(customer->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+    EXPECT_EQ(customer->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
 
     // Only one tutorial customer at a time, however long the seats stay free.
     h.Seconds(8);

@@ -143,10 +143,10 @@ std::vector<CustomerController*> WaitForSeatedCustomers(GameHarness& h, size_t c
 }
 
 void OrdersOnlyItsDish(CustomerController* customer) {
-    customer->customerSideReq = -1;
-    customer->isOnlyAskingForDrink = false;
-    customer->mainOrderIsFulfilled = false;
-    customer->sideRequestIsFulfilled = false;
+    customer->order.customerSideReq = -1;
+    customer->order.isOnlyAskingForDrink = false;
+    customer->order.mainOrderIsFulfilled = false;
+    customer->order.sideRequestIsFulfilled = false;
 }
 
 }  // namespace kitchen_play

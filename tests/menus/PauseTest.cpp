@@ -148,20 +148,20 @@ TEST_F(PauseTest, PatienceAndTheNextCustomerWaitForTheGame) {
     for (int i = 0; i < 600 && !c->isOnSeat; ++i) h.Frames(1);
     ASSERT_TRUE(c->isOnSeat);
     h.Seconds(1);
-    ASSERT_LT(c->currentCustomerPatience, c->customerPatience) << "patience runs down while the game runs";
+    ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience) << "patience runs down while the game runs";
     const size_t customers = Customers().size();
 
     h.Click("Button-Pause");
-    const float patience = c->currentCustomerPatience;
+    const float patience = c->patience.currentCustomerPatience;
     // Longer than the spacing between customers.
     h.Seconds(10);
-    EXPECT_EQ(c->currentCustomerPatience, patience);
+    EXPECT_EQ(c->patience.currentCustomerPatience, patience);
     EXPECT_FALSE(c->isLeaving);
     EXPECT_EQ(Customers().size(), customers) << "no customer comes while paused";
 
     h.Click("Button-Unpause");
     h.Seconds(0.5f);
-    EXPECT_LT(c->currentCustomerPatience, patience);
+    EXPECT_LT(c->patience.currentCustomerPatience, patience);
 }
 
 TEST_F(PauseTest, ThePanelCoversThePauseButton) {

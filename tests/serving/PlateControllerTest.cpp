@@ -174,13 +174,13 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
     OrdersOnlyItsDish(customer);
-    const int price = customer->availableProducts[customer->customerNeeds]->GetComponent<ProductManager>()->price;
+    const int price = customer->order.availableProducts[customer->order.customerNeeds]->GetComponent<ProductManager>()->price;
 
-    Serve(customer->productIngredientsIDs);
+    Serve(customer->order.productIngredientsIDs);
     CarryPlate("serverPlate-1", customer->transform().position());
-    ASSERT_TRUE(customer->isCloseEnoughToDelivery);
+    ASSERT_TRUE(customer->reach.isCloseEnoughToDelivery);
     // Paid in the release frame: set the customer's age then to what the case needs.
-    customer->creationTime = NextFrameTime() - (customer->customerPatience - c.patienceLeft);
+    customer->payment.creationTime = NextFrameTime() - (customer->patience.customerPatience - c.patienceLeft);
     const int before = Session().totalMoneyMade;
     h.Release();
 
@@ -189,7 +189,7 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     EXPECT_EQ(Session().totalMoneyMade, before + payment);
     EXPECT_TRUE(Log::Contains("FinalMoney: " + std::to_string(price) + "/0/" + std::to_string(c.tip) + "/" +
                               std::to_string(c.bonus)));
-    EXPECT_EQ(customer->moodIndex, 2);
+    EXPECT_EQ(customer->patience.moodIndex, 2);
     EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 0);
     EXPECT_TRUE(ItemsOn(h.Find("serverPlate-1")).empty());
 
@@ -226,8 +226,8 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
     OrdersOnlyItsDish(customer);
-    customer->productIngredientsIDs = {1, 5, 10};
-    customer->productIngredients = 3;
+    customer->order.productIngredientsIDs = {1, 5, 10};
+    customer->order.productIngredients = 3;
 
     Serve(GetParam().served);
     CarryPlate("serverPlate-1", customer->transform().position());
@@ -236,7 +236,7 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is not correct."));
-    EXPECT_EQ(customer->moodIndex, 3);
+    EXPECT_EQ(customer->patience.moodIndex, 3);
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(Session().totalMoneyMade, before);
     const std::vector<int>& served = GetParam().served;
@@ -269,14 +269,14 @@ TEST_F(PlateFixture, OfTwoCustomersInReachTheLaterInTagOrderReceives) {
     Serve({1});
     Vector3 a = first->transform().position(), b = later->transform().position();
     CarryPlate("serverPlate-1", {(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
-    ASSERT_TRUE(first->isCloseEnoughToDelivery);
-    ASSERT_TRUE(later->isCloseEnoughToDelivery);
+    ASSERT_TRUE(first->reach.isCloseEnoughToDelivery);
+    ASSERT_TRUE(later->reach.isCloseEnoughToDelivery);
     h.Release();
 
     EXPECT_TRUE(later->isLeaving);
-    EXPECT_EQ(later->moodIndex, 3);
+    EXPECT_EQ(later->patience.moodIndex, 3);
     EXPECT_FALSE(first->isLeaving);
-    EXPECT_NE(first->moodIndex, 3);
+    EXPECT_NE(first->patience.moodIndex, 3);
 }
 
 }  // namespace
