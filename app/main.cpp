@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "app/DesktopHost.h"
+#include "app/GameRegistry.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/ScriptRunner.h"
-#include "game/GameRegistry.h"
+#include "common/GameState.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     RegisterGame();
     InstallEngineServices(world);
     SceneManager::Install(world);
+    InstallGameState();
     RegisterSceneFiles(o);
 
     std::unique_ptr<PrefStore> store = OpenStore(o);

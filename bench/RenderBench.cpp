@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRegistry.h"
+#include "app/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Random.h"

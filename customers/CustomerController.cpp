@@ -1,70 +1,240 @@
 #include "customers/CustomerController.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/render/Renderer.h"
+#include <string>
 
-// The files beside this one hold the rest of the class: CustomerOrder.cpp (what
-// the customer wants and its bubble), CustomerMovement.cpp (walk, patience, mood,
-// leaving) and CustomerPayment.cpp (reach tests, what it is handed, payment).
+#include "common/GameState.h"
+#include "common/PrefKeys.h"
+#include "common/SeatKeeper.h"
+#include "common/Tags.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Renderer.h"
+#include "presentation/SfxPlayer.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+// Customers leave to the right; past this x they are off the screen.
+constexpr float kGoneX = 6;
+constexpr float kWalkOffLimitX = 10;
+
+enum Sfx { kRefused = 1, kPaid = 2, kHappy = 4, kAccepted = 13 };
+
+void PlaySfx(int id) {
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
+}
+
+// The tutorial step each scripted customer opens when it sits down.
+int ArrivalStep(int tutorialCustomerID) {
+    switch (tutorialCustomerID) {
+        case 1: return 0;
+        case 2: return 7;
+        case 3: return 9;
+        default: return -1;
+    }
+}
+}  // namespace
 
 void CustomerController::Describe(FieldBuilder<CustomerController>& f) {
-    f.Field("customerPatience", &CustomerController::customerPatience)
-        .Field("customerNeeds", &CustomerController::customerNeeds)
-        .Field("customerSidereqNeeds", &CustomerController::customerSidereqNeeds)
-        .Field("customerMoveSpeed", &CustomerController::customerMoveSpeed)
-        .Field("askingSideRequestChance", &CustomerController::askingSideRequestChance)
-        .Field("sideReqWithNoMainOrderChance", &CustomerController::sideReqWithNoMainOrderChance)
-        .Field("positionDummy", &CustomerController::positionDummy)
-        .Field("customerMoods", &CustomerController::customerMoods)
-        .Field("customerBody", &CustomerController::customerBody)
-        .Field("availableProducts", &CustomerController::availableProducts)
-        .Field("availableSideReqs", &CustomerController::availableSideReqs)
-        .Field("requestBubble", &CustomerController::requestBubble)
-        .Field("money3dText", &CustomerController::money3dText)
-        .Field("patienceBarMain", &CustomerController::patienceBarMain)
-        .Field("patienceBarFgPivot", &CustomerController::patienceBarFgPivot)
-        .Field("patienceBarBody", &CustomerController::patienceBarBody)
-        .Field("availablePatienceBarColors", &CustomerController::availablePatienceBarColors)
-        .Field("visualGfx", &CustomerController::visualGfx)
-        .Field("coinsGfx", &CustomerController::coinsGfx)
-        .Field("clientOffsetY", &CustomerController::clientOffsetY)
-        .Field("ySineDivision", &CustomerController::ySineDivision)
-        .Field("tutorialCustomerID", &CustomerController::tutorialCustomerID);
+    using C = CustomerController;
+    f.Field("customerPatience", &C::patience, &CustomerPatience::customerPatience)
+        .Field("customerNeeds", &C::order, &CustomerOrder::customerNeeds)
+        .Field("customerSidereqNeeds", &C::order, &CustomerOrder::customerSidereqNeeds)
+        .Field("customerMoveSpeed", &C::walk, &CustomerWalk::customerMoveSpeed)
+        .Field("askingSideRequestChance", &C::order, &CustomerOrder::askingSideRequestChance)
+        .Field("sideReqWithNoMainOrderChance", &C::order, &CustomerOrder::sideReqWithNoMainOrderChance)
+        .Field("positionDummy", &C::order, &CustomerOrder::positionDummy)
+        .Field("customerMoods", &C::patience, &CustomerPatience::customerMoods)
+        .Field("customerBody", &C::patience, &CustomerPatience::customerBody)
+        .Field("availableProducts", &C::order, &CustomerOrder::availableProducts)
+        .Field("availableSideReqs", &C::order, &CustomerOrder::availableSideReqs)
+        .Field("requestBubble", &C::order, &CustomerOrder::requestBubble)
+        .Field("money3dText", &C::payment, &CustomerPayment::money3dText)
+        .Field("patienceBarMain", &C::patience, &CustomerPatience::patienceBarMain)
+        .Field("patienceBarFgPivot", &C::patience, &CustomerPatience::patienceBarFgPivot)
+        .Field("patienceBarBody", &C::patience, &CustomerPatience::patienceBarBody)
+        .Field("availablePatienceBarColors", &C::patience, &CustomerPatience::availablePatienceBarColors)
+        .Field("visualGfx", &C::payment, &CustomerPayment::visualGfx)
+        .Field("coinsGfx", &C::payment, &CustomerPayment::coinsGfx)
+        .Field("clientOffsetY", &C::walk, &CustomerWalk::clientOffsetY)
+        .Field("ySineDivision", &C::walk, &CustomerWalk::ySineDivision)
+        .Field("tutorialCustomerID", &C::tutorialCustomerID);
 }
 
 void CustomerController::Awake() {
-    target = nullptr;
-    serverPlates.clear();
-    for (GameObject* plate : GameObject::FindGameObjectsWithTag("serverPlate")) serverPlates.emplace_back(plate);
-    distanceToPlates.assign(serverPlates.size(), 0.0f);
-
-    if (requestBubble) requestBubble->SetActive(false);
-    if (patienceBarMain) patienceBarMain->SetActive(false);
-
-    isCloseEnoughToDelivery = false;
-    isCloseEnoughToCandy = false;
-    isCloseEnoughToSideRequest = false;
-    sideRequestIsFulfilled = false;
-    mainOrderIsFulfilled = false;
-    isOnlyAskingForDrink = false;
+    reach.Reset();
+    order.Reset();
+    patience.Reset();
     isOnSeat = false;
-    moodIndex = 0;
-    customerSideReq = -1;
-    currentCustomerPatience = customerPatience;
     isLeaving = false;
 
-    creationTime = Time::GameTime();
-    startingPosition = transform().position();
-    gameController = GameObject::FindWithTag("GameController");
+    payment.creationTime = Time::GameTime();
+    walk.startingPosition = transform().position();
+    gameController = GameObject::FindWithTag(Tags::kGameController);
 
     Init();
     StartRoutine(GoToSeat());
 }
 
+void CustomerController::Init() { order.Choose(*gameObject(), patience.customerPatience); }
+
 void CustomerController::Update() {
-    FindNearestPlate();
-    if (patienceBarSliderFlag) StartRoutine(patienceBar());
-    UpdateCustomerMood();
-    UpdatePatienceBarColor();
+    reach.FindNearestPlate(transform().position());
+    if (patience.patienceBarSliderFlag) StartRoutine(patienceBar());
+    patience.UpdateCustomerMood(isLeaving);
+    patience.UpdatePatienceBarColor();
+}
+
+void CustomerController::LateUpdate() {
+    const bool tagged = gameObject()->CompareTag(Tags::kCustomer);
+    const Vector3 here = transform().position();
+    const GameSession& session = Session();
+    if (reach.TargetIsReadyToServe()) {
+        reach.CheckDistanceToDelivery(here, order.requestBubble);
+        patience.TintBody(reach.isCloseEnoughToDelivery);
+    }
+    if (session.canDeliverCandy && tagged && reach.CheckDistanceToCandy(here))
+        patience.TintBody(reach.isCloseEnoughToCandy);
+    if (session.canDeliverSideRequest && order.customerSideReq != -1 && tagged &&
+        reach.CheckDistanceToSideRequest(here, order.requestBubble))
+        patience.TintBody(reach.isCloseEnoughToSideRequest);
+    if (order.sideRequestIsFulfilled && order.mainOrderIsFulfilled && !isLeaving) Settle();
+}
+
+void CustomerController::ReceiveOrder(const std::vector<int>& _getOrder) {
+    // Same ingredients in another order are another dish.
+    if (_getOrder != order.productIngredientsIDs) {
+        OrderIsIncorrect();
+        return;
+    }
+    OrderIsCorrect();
+}
+
+void CustomerController::OrderIsCorrect() {
+    Log::Write("Order is correct.");
+    if (order.customerSideReq == -1) {
+        Settle();
+        return;
+    }
+    if (order.productImage && order.productImage->transform().childCount() > 0)
+        order.productImage->transform().GetChild(0)->gameObject()->SetActive(false);
+    order.mainOrderIsFulfilled = true;
+    PlaySfx(kAccepted);
+}
+
+void CustomerController::OrderIsIncorrect() {
+    Log::Write("Order is not correct.");
+    patience.moodIndex = 3;
+    PlaySfx(kRefused);
+    StartRoutine(leave());
+}
+
+void CustomerController::ReceiveSideRequest(int _ID) {
+    Log::Write(gameObject()->name() + " received a side-request, ID: " + std::to_string(_ID - 1) +
+               " - Original request ID was: " + std::to_string(order.customerSideReq));
+    if (!order.IsDrinkOrdered(_ID)) {
+        OrderIsIncorrect();
+        return;
+    }
+    if (order.sideReq) order.sideReq->SetActive(false);
+    PlaySfx(kAccepted);
+    order.sideRequestIsFulfilled = true;
+}
+
+void CustomerController::ReceiveCandy() {
+    Log::Write(gameObject()->name() + " received a candy!");
+    PlaySfx(kAccepted);
+    patience.FillCustomerPatience();
+    const int left = Prefs::GetInt(PrefKeys::kAvailableCandy) - 1;
+    Prefs::SetInt(PrefKeys::kAvailableCandy, left < 0 ? 0 : left);
+}
+
+void CustomerController::Settle() {
+    patience.moodIndex = 2;
+    payment.Pay(transform().position(), order.DishPrice(), order.DrinkPrice(), patience.customerPatience);
+    if (patience.IsHappy()) StartRoutine(CreateVisuals());
+    PlaySfx(kPaid);
+    StartRoutine(leave());
+}
+
+Routine CustomerController::CreateVisuals() {
+    co_await Seconds(0.3f);
+    payment.ShowHappy(transform().position());
+    PlaySfx(kHappy);
+}
+
+Routine CustomerController::GoToSeat() {
+    walk.timeVariance = Random::Value();
+    while (!isOnSeat) {
+        const Vector3 p = walk.Step(transform().position(), Time::DeltaTime(), Time::GameTime() + walk.timeVariance);
+        transform().SetPosition(p);
+        if (p.x >= destination.x) {
+            isOnSeat = true;
+            patience.patienceBarSliderFlag = true;
+            if (order.requestBubble) order.requestBubble->SetActive(true);
+            patience.ShowBar(true);
+            const int step = ArrivalStep(tutorialCustomerID);
+            if (Session().isTutorial && step >= 0 && Session().tutorialManager)
+                Session().tutorialManager->UpdateTutorialStep(step, 1);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine CustomerController::patienceBar() {
+    patience.patienceBarSliderFlag = false;
+    if (tutorialCustomerID == 3) patience.currentCustomerPatience = 140;
+    while (patience.Drain(Time::DeltaTime(), Time::TargetFrameRate())) co_await NextFrame();
+    patience.ShowBar(false);
+    StartRoutine(leave());
+}
+
+Routine CustomerController::leave() {
+    if (isLeaving) co_return;
+    isLeaving = true;
+    gameObject()->SetTag(Tags::kUntagged);
+
+    StartRoutine(animate(Time::GameTime(), patience.patienceBarMain, 0.7f, 0.8f));
+    co_await Seconds(0.3f);
+    StartRoutine(animate(Time::GameTime(), order.requestBubble, 0.75f, 0.95f));
+    co_await Seconds(0.4f);
+
+    while (transform().position().x < kWalkOffLimitX) {
+        const Vector3 p = walk.Step(transform().position(), Time::DeltaTime(), Time::GameTime());
+        transform().SetPosition(p);
+        if (p.x >= kGoneX) {
+            FreeSeat();
+            Destroy(gameObject());
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+void CustomerController::FreeSeat() {
+    if (!gameController) return;
+    if (auto* seats = gameController->GetComponent<SeatKeeper>()) seats->FreeSeat(mySeat);
+}
+
+Routine CustomerController::animate(float _time, Ref<GameObject> _go, float _in, float _out) {
+    (void)_time;  // callers pass the game clock; the pop does not depend on it
+    float t = 0;
+    do {
+        t += 10 * Time::DeltaTime();
+        if (_go) _go->transform().localScale.x = Mathf::SmoothStep(_in, _out, t);
+        co_await NextFrame();
+    } while (t <= 1);
+
+    if (!_go || _go->transform().localScale.x < _out) co_return;
+    for (float r = 0; r <= 1;) {
+        r += 2 * Time::DeltaTime();
+        if (!_go) co_return;
+        Transform& t2 = _go->transform();
+        t2.localScale.x = Mathf::SmoothStep(_out, 0.01f, r);
+        if (t2.localScale.x <= 0.01f) _go->SetActive(false);
+        co_await NextFrame();
+    }
 }

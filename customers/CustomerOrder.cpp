@@ -1,16 +1,17 @@
-// What a customer wants and how its request bubble shows it.
+#include "customers/CustomerOrder.h"
+
 #include <algorithm>
 #include <string>
 
-#include "customers/CustomerController.h"
+#include "common/FloatText.h"
+#include "common/PrefKeys.h"
+#include "common/ServedDrink.h"
+#include "common/Tags.h"
 #include "customers/ProductManager.h"
-#include "game/FloatText.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/Prefs.h"
-#include "serving/SideRequestMover.h"
 
 namespace {
 int RandomIndex(size_t count) { return Random::Range(0, static_cast<int>(count)); }
@@ -18,13 +19,25 @@ int RandomIndex(size_t count) { return Random::Range(0, static_cast<int>(count))
 bool IsIndexOf(int index, size_t count) { return index >= 0 && index < static_cast<int>(count); }
 }  // namespace
 
-void CustomerController::Init() {
-    customerName = "Customer_" + std::to_string(Random::Range(100, 10000));
-    gameObject()->SetName(customerName);
-    ChooseOrder();
-    LogOrder();
-    BuildBubble();
+void CustomerOrder::Reset() {
+    sideRequestIsFulfilled = false;
+    mainOrderIsFulfilled = false;
+    isOnlyAskingForDrink = false;
+    customerSideReq = -1;
+    if (requestBubble) requestBubble->SetActive(false);
+}
 
+void CustomerOrder::Choose(GameObject& customer, float patience) {
+    customerName = "Customer_" + std::to_string(Random::Range(100, 10000));
+    customer.SetName(customerName);
+    ChooseOrder();
+    LogOrder(patience);
+    BuildBubble();
+    TakeIngredients();
+}
+
+// The dish's ingredients, as many as it is made of, in the order they go on.
+void CustomerOrder::TakeIngredients() {
     productIngredients = 0;
     productIngredientsIDs.clear();
     if (!IsIndexOf(customerNeeds, availableProducts.size()) || !availableProducts[customerNeeds]) return;
@@ -35,7 +48,7 @@ void CustomerController::Init() {
     }
 }
 
-void CustomerController::ChooseOrder() {
+void CustomerOrder::ChooseOrder() {
     if (customerNeeds == 0) {
         if (Prefs::GetString(PrefKeys::kGameMode) == "CAREER") {
             const int slot = Random::Range(0, Prefs::GetInt(PrefKeys::kAvailableProducts));
@@ -64,18 +77,18 @@ void CustomerController::ChooseOrder() {
     }
 }
 
-void CustomerController::LogOrder() const {
+void CustomerOrder::LogOrder(float patience) const {
     if (isOnlyAskingForDrink) return;
     const std::string dish = IsIndexOf(customerNeeds, availableProducts.size()) && availableProducts[customerNeeds]
                                  ? availableProducts[customerNeeds]->name()
                                  : std::string("dish");
-    Log::Write(customerName + " would like a " + dish + " and can wait for " + FloatText(customerPatience) +
+    Log::Write(customerName + " would like a " + dish + " and can wait for " + FloatText(patience) +
                " seconds");
     if (IsIndexOf(customerSideReq, availableSideReqs.size()) && availableSideReqs[customerSideReq])
         Log::Write(customerName + " also likes a " + availableSideReqs[customerSideReq]->name());
 }
 
-void CustomerController::BuildBubble() {
+void CustomerOrder::BuildBubble() {
     if (!positionDummy || !requestBubble) return;
     Transform& bubble = requestBubble->transform();
     const Vector3 spot = positionDummy->transform().position();
@@ -92,7 +105,7 @@ void CustomerController::BuildBubble() {
     if (IsIndexOf(customerSideReq, availableSideReqs.size()) && availableSideReqs[customerSideReq]) {
         GameObject* drink = Instantiate(availableSideReqs[customerSideReq].Get(), spot + Vector3(0, -0.175f, 0), Vector3());
         // The picture is no drink in hand: keep it out of the carriers' tag searches.
-        drink->SetTag("Untagged");
+        drink->SetTag(Tags::kUntagged);
         if (productImage) {
             Transform& dish = productImage->transform();
             dish.SetPosition(dish.position() + Vector3(-0.05f, 0.25f, 0));
@@ -102,10 +115,7 @@ void CustomerController::BuildBubble() {
         drink->transform().SetParent(&bubble, true);
         const Vector3 local = drink->transform().localPosition;
         drink->transform().localPosition = Vector3(-0.05f, local.y - 0.15f, local.z);
-        if (auto* mover = drink->GetComponent<SideRequestMover>()) {
-            if (mover->beforeAfterMat.size() >= 2) mover->SetMaterial(1);
-            mover->enabled = false;
-        }
+        if (auto* picture = drink->GetComponent<ServedDrink>()) picture->ShowAsOrdered();
         sideReq = drink;
     }
 
@@ -116,4 +126,17 @@ void CustomerController::BuildBubble() {
         drink.localScale = drink.localScale * 1.5f;
         if (productImage) productImage->SetActive(false);
     }
+}
+
+int CustomerOrder::DishPrice() const {
+    if (isOnlyAskingForDrink || !IsIndexOf(customerNeeds, availableProducts.size()) || !availableProducts[customerNeeds])
+        return 0;
+    auto* dish = availableProducts[customerNeeds]->GetComponent<ProductManager>();
+    return dish ? dish->price : 0;
+}
+
+int CustomerOrder::DrinkPrice() const {
+    if (!IsIndexOf(customerSideReq, availableSideReqs.size()) || !availableSideReqs[customerSideReq]) return 0;
+    auto* drink = availableSideReqs[customerSideReq]->GetComponent<ServedDrink>();
+    return drink ? drink->Price() : 0;
 }

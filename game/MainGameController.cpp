@@ -1,8 +1,10 @@
 #include "game/MainGameController.h"
 
+#include "common/FloatText.h"
+#include "common/GameState.h"
+#include "common/PrefKeys.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
-#include "game/FloatText.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -12,7 +14,6 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -55,50 +56,51 @@ void MainGameController::Awake() {
 void MainGameController::Start() { StartRoutine(StartGameCo()); }
 
 void MainGameController::Init() {
+    GameSession& session = Session();
     Time::SetTargetFrameRate(60);
 
-    maxSlotState = 6;
+    session.maxSlotState = 6;
     SetShown(gameoverPanelHolder, false);
-    totalPenalties = 0;
-    totalMoneyMade = 0;
-    gameIsFinished = false;
-    gameIsStarted = false;
+    session.totalPenalties = 0;
+    session.totalMoneyMade = 0;
+    session.gameIsFinished = false;
+    session.gameIsStarted = false;
 
-    seconds = 0;
-    minutes = 0;
-    delay = 6;
-    canCreateNewCustomer = false;
+    state.seconds = 0;
+    state.minutes = 0;
+    state.delay = 6;
+    state.canCreateNewCustomer = false;
 
     for (size_t i = 0; i < availableSeatForCustomers.size(); ++i) availableSeatForCustomers[i] = true;
     ShowExtraItems();
 
-    gameMode = Prefs::HasKey(PrefKeys::kGameMode) ? Prefs::GetString(PrefKeys::kGameMode) : "FREEPLAY";
+    session.gameMode = Prefs::HasKey(PrefKeys::kGameMode) ? Prefs::GetString(PrefKeys::kGameMode) : "FREEPLAY";
     // A mode the game does not know (a damaged save) plays as free play rather
     // than with the last game's target.
-    if (gameMode != "CAREER") gameMode = "FREEPLAY";
-    if (gameMode == "FREEPLAY") {
-        requiredBalance = freeplayGoalBallance;
-        gameTime = 0;
-        canUseCandy = true;
+    if (session.gameMode != "CAREER") session.gameMode = "FREEPLAY";
+    if (session.gameMode == "FREEPLAY") {
+        session.requiredBalance = freeplayGoalBallance;
+        session.gameTime = 0;
+        session.canUseCandy = true;
     } else {
-        requiredBalance = Prefs::GetInt(PrefKeys::kCareerGoalBallance);
+        session.requiredBalance = Prefs::GetInt(PrefKeys::kCareerGoalBallance);
         availableTime = Prefs::GetInt(PrefKeys::kCareerAvailableTime);
-        canUseCandy = Prefs::GetInt(PrefKeys::kCanUseCandy) == 1;
+        session.canUseCandy = Prefs::GetInt(PrefKeys::kCanUseCandy) == 1;
     }
 
     if (Prefs::GetInt(PrefKeys::kIsTutorial) == 1) {
-        isTutorial = true;
+        session.isTutorial = true;
         SetShown(tutorialModeIndicatorUI, true);
         SetShown(countdownObject, false);
         SetShown(levelTimeHolder, false);
-        gameIsStarted = true;
+        session.gameIsStarted = true;
     } else {
-        isTutorial = false;
+        session.isTutorial = false;
         SetShown(tutorialModeIndicatorUI, false);
         SetShown(countdownObject, true);
         StartRoutine(EnableDelayedStart());
     }
-    isTutorialCustomerPresentInScene = false;
+    session.isTutorialCustomerPresentInScene = false;
 }
 
 // Shop item i + 1 owned shows extra scene item i ("shopItem-1" decides item 0).
@@ -108,41 +110,42 @@ void MainGameController::ShowExtraItems() {
 }
 
 void MainGameController::FixCamSizeInThinDevices() {
-    mainCam = Camera::main();
-    if (!mainCam) {
+    state.mainCam = Camera::main();
+    if (!state.mainCam) {
         // The camera may not have woken yet when this runs on creation.
-        if (GameObject* tagged = GameObject::FindWithTag("MainCamera")) mainCam = tagged->GetComponent<Camera>();
+        if (GameObject* tagged = GameObject::FindWithTag(Tags::kMainCamera)) state.mainCam = tagged->GetComponent<Camera>();
     }
     const World& world = World::Current();
     const int height = world.ScreenHeight();
     const int width = world.ScreenWidth();
-    currentScreenRatio = static_cast<float>(height) / (static_cast<float>(width) + 0.001f);
-    ratioDiff = currentScreenRatio - defaultScreenRatio;
+    state.currentScreenRatio = static_cast<float>(height) / (static_cast<float>(width) + 0.001f);
+    state.ratioDiff = state.currentScreenRatio - defaultScreenRatio;
 
     Log::Write("Screen.height: " + std::to_string(height));
     Log::Write("Screen.width: " + std::to_string(width));
-    Log::Write("currentScreenRatio: " + FloatText(currentScreenRatio));
-    Log::Write("ratioDiff: " + FloatText(ratioDiff));
+    Log::Write("currentScreenRatio: " + FloatText(state.currentScreenRatio));
+    Log::Write("ratioDiff: " + FloatText(state.ratioDiff));
 
-    if (ratioDiff > 0.2f && mainCam) mainCam->orthographicSize = ratioDiff * 2.5f + defaultCamSize;
+    if (state.ratioDiff > 0.2f && state.mainCam) state.mainCam->orthographicSize = state.ratioDiff * 2.5f + defaultCamSize;
 }
 
 Routine MainGameController::EnableDelayedStart() {
     co_await Seconds(delayedStartTime);
-    gameIsStarted = true;
+    Session().gameIsStarted = true;
     if (countdownObject) Destroy(countdownObject.Get());
 }
 
 Routine MainGameController::StartGameCo() {
     if (countdownObject && countdownObject->activeInHierarchy()) co_await Seconds(delayedStartTime);
     co_await Seconds(1);
-    canCreateNewCustomer = true;
+    state.canCreateNewCustomer = true;
 }
 
 void MainGameController::Update() {
+    GameSession& session = Session();
     TickClockAndEndCheck();
     SpawnStep();
-    if (totalMoneyMade < 0) totalMoneyMade = 0;
+    if (session.totalMoneyMade < 0) session.totalMoneyMade = 0;
 }
 
 // The clock (manageClock), the head-up texts (manageGuiTexts) and the end check
@@ -150,46 +153,49 @@ void MainGameController::Update() {
 // on. They are added with the end-of-game work; until then this does nothing,
 // so the clock label keeps the scene's text and no game ends by itself.
 void MainGameController::TickClockAndEndCheck() {
-    if (gameIsFinished) return;
+    GameSession& session = Session();
+    if (session.gameIsFinished) return;
 }
 
 void MainGameController::SpawnStep() {
-    if (!canCreateNewCustomer || gameIsFinished || monitorAvailableSeats() == 0) return;
-    if (isTutorial) {
+    GameSession& session = Session();
+    if (!state.canCreateNewCustomer || session.gameIsFinished || monitorAvailableSeats() == 0) return;
+    if (session.isTutorial) {
         // The tutorial's customers always take the second-lowest free seat.
-        if (freeSeatIndex.size() >= 2) createCustomer(freeSeatIndex[1]);
+        if (state.freeSeatIndex.size() >= 2) createCustomer(state.freeSeatIndex[1]);
         return;
     }
-    createCustomer(freeSeatIndex[Random::Range(0, static_cast<int>(freeSeatIndex.size()))]);
+    createCustomer(state.freeSeatIndex[Random::Range(0, static_cast<int>(state.freeSeatIndex.size()))]);
 }
 
 int MainGameController::monitorAvailableSeats() {
-    freeSeatIndex.clear();
+    state.freeSeatIndex.clear();
     for (size_t i = 0; i < availableSeatForCustomers.size(); ++i)
-        if (availableSeatForCustomers[i]) freeSeatIndex.push_back(static_cast<int>(i));
-    return freeSeatIndex.empty() ? 0 : -1;
+        if (availableSeatForCustomers[i]) state.freeSeatIndex.push_back(static_cast<int>(i));
+    return state.freeSeatIndex.empty() ? 0 : -1;
 }
 
 void MainGameController::createCustomer(int _seatIndex) {
-    if (isTutorial && isTutorialCustomerPresentInScene) return;
+    GameSession& session = Session();
+    if (session.isTutorial && session.isTutorialCustomerPresentInScene) return;
     if (_seatIndex < 0 || _seatIndex >= static_cast<int>(seatPositions.size()) ||
         _seatIndex >= static_cast<int>(availableSeatForCustomers.size()))
         return;
 
     Ref<GameObject> chosen;
-    if (isTutorial) {
-        const int step = TutorialManager::currentTutorialStep;
+    if (session.isTutorial) {
+        const int step = session.currentTutorialStep;
         const int index = step == 0 ? 0 : step == 6 ? 1 : step == 8 ? 2 : -1;
         if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;
         chosen = tutorialCustomers[index];
-        isTutorialCustomerPresentInScene = true;
+        session.isTutorialCustomerPresentInScene = true;
     } else {
         if (customers.empty()) return;
         chosen = customers[Random::Range(0, static_cast<int>(customers.size()))];
     }
     if (!chosen) return;
 
-    canCreateNewCustomer = false;
+    state.canCreateNewCustomer = false;
     StartRoutine(reactiveCustomerCreation());
     availableSeatForCustomers[_seatIndex] = false;
 
@@ -201,7 +207,12 @@ void MainGameController::createCustomer(int _seatIndex) {
     }
 }
 
+void MainGameController::FreeSeat(int seat) {
+    if (seat < 0 || seat >= static_cast<int>(availableSeatForCustomers.size())) return;
+    availableSeatForCustomers[seat] = true;
+}
+
 Routine MainGameController::reactiveCustomerCreation() {
-    co_await Seconds(static_cast<float>(delay));
-    canCreateNewCustomer = true;
+    co_await Seconds(static_cast<float>(state.delay));
+    state.canCreateNewCustomer = true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The game scene's controller (object tagged "GameController"). It holds the
-// shared state of the current game as class-wide fields, sets a new game up from
-// the mode and level the menus saved, fits the camera to tall screens, runs the
-// start delay and fills free seats with customers.
+// The game scene's controller (object tagged "GameController"). It sets the
+// game session (common/GameSession.h) up from the mode and level the menus
+// saved, fits the camera to tall screens, runs the start delay, fills free seats
+// with customers and takes back the seats they leave.
 //
 // The clock, the head-up texts and the end-of-game check join the frame tick in
 // a later step (see TickClockAndEndCheck); until then the clock does not run and
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/SeatKeeper.h"
+#include "game/GameControllerState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
@@ -17,42 +19,22 @@
 #include "platform/core/Material.h"
 
 class GameObject;
-class Camera;
 class Text;
 class Image;
 
-class MainGameController : public Behaviour {
+class MainGameController : public Behaviour, public SeatKeeper {
 public:
-    // Shared game state, reset by Init at the start of every game.
-    inline static bool isTutorial = false;
-    inline static bool isTutorialCustomerPresentInScene = false;
-    inline static bool canUseCandy = false;
-    inline static std::string gameMode = "FREEPLAY";
-    inline static float gameTime = 0;
-    inline static int requiredBalance = 0;
-    inline static int globalTrashLoss = 15;
-    inline static int totalPenalties = 0;
-    inline static int totalMoneyMade = 0;
-    inline static bool gameIsFinished = false;
-    inline static bool gameIsStarted = false;
-    inline static int maxSlotState = 6;
-
-    // Scene-set fields and working state.
+    // Set by the scene.
     Ref<GameObject> countdownObject;
     float delayedStartTime = 4.5f;
     std::vector<Ref<GameObject>> tutorialCustomers;
     Ref<GameObject> tutorialModeIndicatorUI;
     int freeplayGoalBallance = 10000;
-    int availableTime = 0;
+    int availableTime = 0;  // seconds; a career game reads it from the store
     std::vector<Ref<GameObject>> customers;
-    std::vector<bool> availableSeatForCustomers;
+    std::vector<bool> availableSeatForCustomers;  // all free on Init; customers take and free them
     std::vector<Vector3> seatPositions;
     std::vector<Ref<GameObject>> additionalItems;
-    std::string remainingTime;
-    int seconds = 0;
-    int minutes = 0;
-    int delay = 0;
-    bool canCreateNewCustomer = false;
     Ref<GameObject> gameoverPanelHolder;
     Ref<Text> moneyText;
     Ref<Text> missionText;
@@ -64,13 +46,12 @@ public:
     Ref<Text> endPanelLabelUI;
     Ref<GameObject> retryButton;
     Ref<GameObject> levelTimeHolder;
-    Ref<Camera> mainCam;
-    float currentScreenRatio = 0;
-    float ratioDiff = 0;
     float defaultCamSize = 5.05f;
     float defaultScreenRatio = 1.6666f;
     std::vector<Sprite> availableStarIcons;
-    std::vector<int> freeSeatIndex;
+
+    // Worked out or counted while the game runs.
+    GameControllerState state;
 
     static void Describe(FieldBuilder<MainGameController>& f);
 
@@ -82,9 +63,11 @@ public:
     void FixCamSizeInThinDevices();
     Routine EnableDelayedStart();
 
-    // -1 when at least one seat is free, 0 when none is; rebuilds freeSeatIndex.
+    // -1 when at least one seat is free, 0 when none is; rebuilds state.freeSeatIndex.
     int monitorAvailableSeats();
     void createCustomer(int _seatIndex);
+    // A customer gone off the screen gives its seat back.
+    void FreeSeat(int seat) override;
     Routine reactiveCustomerCreation();
 
 private:

@@ -16,9 +16,9 @@
 class GrillController : public Behaviour {
 public:
     // Cooking time, seconds.
-    static inline float grillTimer = 3;
+    static constexpr float grillTimer = 3;
     // Time a cooked ingredient is kept warm before it burns, seconds.
-    static inline float grillKeepWarmTimer = 5;
+    static constexpr float grillKeepWarmTimer = 5;
 
     // Working: cooking, keeping warm or holding a burnt ingredient.
     bool isOn = false;

@@ -1,7 +1,8 @@
 #include "kitchen/IngredientsController.h"
 
-#include "game/MainGameController.h"
-#include "kitchen/KitchenPointer.h"
+#include "common/GameState.h"
+#include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "kitchen/ProductMover.h"
 #include "platform/input/Collider.h"
 #include "presentation/SfxPlayer.h"
@@ -16,17 +17,17 @@ constexpr int kTakenSfx = 5;
 
 void IngredientsController::Awake() {
     delayTime = 0.25f;
-    itemIsInHand = false;
+    Session().itemIsInHand = false;
 }
 
 void IngredientsController::Update() {
     ManagePlayerDrag();
-    if (KitchenPointer::IsUp()) itemIsInHand = false;
+    if (KitchenPointer::IsUp()) Session().itemIsInHand = false;
 }
 
 void IngredientsController::ManagePlayerDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, "ingredient", *gameObject())) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
     if (needsProcess) CreateRawIngredient();
     else CreateIngredient();
 }
@@ -41,17 +42,17 @@ GameObject* IngredientsController::Template() const {
 }
 
 void IngredientsController::CreateInHand(bool raw) {
-    if (!canCreate || !MainGameController::gameIsStarted || MainGameController::gameIsFinished) return;
+    if (!canCreate || !Session().gameIsStarted || Session().gameIsFinished) return;
     GameObject* tmpl = Template();
     if (!tmpl) return;
     canCreate = false;
-    itemIsInHand = true;
+    Session().itemIsInHand = true;
 
     Vector3 at = transform().position();
     GameObject* item = Instantiate(tmpl, {at.x, at.y, at.z + Zoffset}, kIngredientAngles);
     // The grill takes the "-RAW" off again once the ingredient is cooked.
     item->SetName(raw ? tmpl->name() + "-RAW" : tmpl->name());
-    item->SetTag(raw ? "rawIngredient" : "deliveryQueueItem");
+    item->SetTag(raw ? Tags::kRawIngredient : Tags::kDeliveryQueueItem);
     // Picks pass through a ready ingredient, on the way and on the plate; a raw
     // one keeps its collider so that it can be picked again on the grill.
     if (auto* collider = item->GetComponent<Collider>(); collider && !raw) collider->enabled = false;
@@ -60,7 +61,7 @@ void IngredientsController::CreateInHand(bool raw) {
         mover->needsProcess = raw;
     }
     item->transform().localScale = raw ? kRawScale : kReadyScale;
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kTakenSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
     StartRoutine(Reactivate());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An ingredient dispenser: pressing it creates a fresh ingredient in hand, ready
-// for a plate or raw for the grill. The class also owns the game-wide
-// item-in-hand flag and is the only one that clears it (when the pointer is up).
+// for a plate or raw for the grill. Dispensers are the only ones that
+// clear the session's item-in-hand flag (when the pointer is up).
 #include <string>
 #include <vector>
 
@@ -20,9 +20,6 @@ public:
     bool needsProcess = false;
     // Depth of a new ingredient relative to the dispenser (negative = nearer).
     float Zoffset = -1.0f;
-
-    // Something taken from a dispenser or picked on a station is being carried.
-    static inline bool itemIsInHand = false;
 
     static void Describe(FieldBuilder<IngredientsController>& f) {
         f.Field("ingredientsArray", &IngredientsController::ingredientsArray)

@@ -1,10 +1,10 @@
 #include "kitchen/ProductMover.h"
 
-#include "game/MainGameController.h"
+#include "common/FloatText.h"
+#include "common/GameState.h"
+#include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
-#include "kitchen/KitchenPointer.h"
-#include "game/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
@@ -24,7 +24,7 @@ constexpr float kStackDepthBase = 0.1f;
 constexpr int kGrillStartsSfx = 10;
 
 PlateController* PlateOf(GameObject* o) {
-    return o && o->CompareTag("serverPlate") ? o->GetComponent<PlateController>() : nullptr;
+    return o && o->CompareTag(Tags::kServerPlate) ? o->GetComponent<PlateController>() : nullptr;
 }
 }  // namespace
 
@@ -35,9 +35,9 @@ void ProductMover::Start() {
     isOverburned = false;
     canGetDragged = true;
     serverPlates.clear();
-    for (GameObject* p : GameObject::FindGameObjectsWithTag("serverPlate")) serverPlates.emplace_back(p);
-    grill = GameObject::FindWithTag("grill");
-    trashBin = GameObject::FindWithTag("trashbin");
+    for (GameObject* p : GameObject::FindGameObjectsWithTag(Tags::kServerPlate)) serverPlates.emplace_back(p);
+    grill = GameObject::FindWithTag(Tags::kGrill);
+    trashBin = GameObject::FindWithTag(Tags::kTrashbin);
     distanceToPlates.assign(serverPlates.size(), 0);
     target = needsProcess ? grill : (serverPlates.empty() ? Ref<GameObject>() : serverPlates.front());
     initialScale = transform().localScale;
@@ -56,7 +56,7 @@ void ProductMover::Update() {
     // A burnt ingredient is carried off by its discard, which comes with burning.
     if (isProcessed && !isOverburned) {
         PlateController* plate = PlateOf(target.Get());
-        if (plate && !plate->deliveryQueueIsFull && !IngredientsController::itemIsInHand) ManageSecondDrag();
+        if (plate && !plate->deliveryQueueIsFull && !Session().itemIsInHand) ManageSecondDrag();
     }
     Highlight();
 }
@@ -69,7 +69,7 @@ void ProductMover::ChooseTarget() {
 }
 
 void ProductMover::Highlight() {
-    bool waitingCooked = isProcessed && target && target->CompareTag("serverPlate");
+    bool waitingCooked = isProcessed && target && target->CompareTag(Tags::kServerPlate);
     if (!processFlag || waitingCooked)
         KitchenPointer::ChangeTargetsColor(target.Get(), *gameObject(), minDeliveryDistance);
 }
@@ -118,14 +118,14 @@ void ProductMover::CheckCorrectPlacementOnProcessor() {
 
 void ProductMover::ManageSecondDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, "ingredient", *gameObject())) return;
-    IngredientsController::itemIsInHand = true;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
+    Session().itemIsInHand = true;
     StartRoutine(FollowInputTimeIndependent());
 }
 
 Routine ProductMover::FollowInputTimeIndependent() {
     for (;;) {
-        if (!IngredientsController::itemIsInHand && !PlateOf(target.Get())) co_return;
+        if (!Session().itemIsInHand && !PlateOf(target.Get())) co_return;
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
@@ -137,7 +137,7 @@ Routine ProductMover::FollowInputTimeIndependent() {
                     station->isOn = false;
                     station->isEmpty = true;
                 }
-                gameObject()->SetTag("deliveryQueueItem");
+                gameObject()->SetTag(Tags::kDeliveryQueueItem);
                 if (auto* collider = gameObject()->GetComponent<Collider>()) collider->enabled = false;
                 StackOnto(plateObject);
                 RequestTutorialStep(2, 2, 3, 1);
@@ -165,7 +165,7 @@ Routine ProductMover::ProcessRawIngredient() {
         station->isOn = true;
         station->isEmpty = false;
     }
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kGrillStartsSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kGrillStartsSfx);
     // Cooking, keeping warm and burning follow here once the grill cooks.
     co_return;
 }
@@ -188,8 +188,8 @@ void ProductMover::PutOnGrill() {
 }
 
 void ProductMover::RequestTutorialStep(int current, int id, int step, float delay) {
-    if (!MainGameController::isTutorial || !TutorialManager::instance) return;
-    if (TutorialManager::currentTutorialStep != current || factoryID != id) return;
-    TutorialManager::instance->DisableHelperElements(false, false);
-    TutorialManager::instance->UpdateTutorialStep(step, delay);
+    if (!Session().isTutorial || !Session().tutorialManager) return;
+    if (Session().currentTutorialStep != current || factoryID != id) return;
+    Session().tutorialManager->DisableHelperElements(false, false);
+    Session().tutorialManager->UpdateTutorialStep(step, delay);
 }

@@ -1,17 +1,18 @@
 #include "menus/PauseManager.h"
 
+#include "common/GameState.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 void PauseManager::Awake() {
-    instance = this;
-    isPaused = false;
+    Session().pauseManager = this;
+    Session().isPaused = false;
     Time::SetTimeScale(1);
 }
 
 void PauseManager::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance = nullptr;
+    if (Session().pauseManager.RawUnchecked() == this) Session().pauseManager = nullptr;
 }
 
 void PauseManager::PauseGame() {
@@ -19,15 +20,15 @@ void PauseManager::PauseGame() {
     // Pausing an already paused game (the window losing focus while the pause
     // panel is up) must not save the frozen scale, or resuming would leave the
     // game frozen with no panel to resume it from.
-    if (!isPaused) savedTimeScale = Time::TimeScale();
-    isPaused = true;
+    if (!Session().isPaused) savedTimeScale = Time::TimeScale();
+    Session().isPaused = true;
     Time::SetTimeScale(0);
     AudioListener::SetVolume(0);
 }
 
 void PauseManager::UnPauseGame() {
     Log::Write("Unpause");
-    isPaused = false;
+    Session().isPaused = false;
     Time::SetTimeScale(savedTimeScale);
     AudioListener::SetVolume(1);
 }

@@ -11,11 +11,6 @@
 
 class PauseManager : public Behaviour {
 public:
-    // The pause manager of the current game scene; empty in other scenes.
-    inline static Ref<PauseManager> instance;
-    // True from PauseGame until UnPauseGame.
-    inline static bool isPaused = false;
-
     // A new game scene always starts running: scale 1, not paused.
     void Awake() override;
     void OnDestroy() override;

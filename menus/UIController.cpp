@@ -1,5 +1,7 @@
 #include "menus/UIController.h"
 
+#include "common/GameState.h"
+#include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene_io/SceneManager.h"
@@ -9,25 +11,25 @@ namespace {
 constexpr int kClickSfx = 0;
 }  // namespace
 
-void UIController::Awake() { instance = this; }
+void UIController::Awake() { Session().uiController = this; }
 
 void UIController::OnDestroy() {
-    if (instance.RawUnchecked() == this) instance = nullptr;
+    if (Session().uiController.RawUnchecked() == this) Session().uiController = nullptr;
 }
 
 void UIController::PlayClick() {
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kClickSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kClickSfx);
 }
 
 void UIController::Pause() {
     PlayClick();
-    if (PauseManager::instance) PauseManager::instance->PauseGame();
+    if (Session().pauseManager) Session().pauseManager->PauseGame();
     DisplayPausePanel();
 }
 
 void UIController::Unpause() {
     PlayClick();
-    if (PauseManager::instance) PauseManager::instance->UnPauseGame();
+    if (Session().pauseManager) Session().pauseManager->UnPauseGame();
     HidePausePanel();
 }
 
@@ -44,7 +46,7 @@ void UIController::DisplayPausePanel() { ShowPausePanel(true); }
 void UIController::HidePausePanel() { ShowPausePanel(false); }
 
 void UIController::ShowPausePanel(bool shown) {
-    GameObject* holder = GameObject::FindWithTag("PausePanelUI");
+    GameObject* holder = GameObject::FindWithTag(Tags::kPausePanelUI);
     if (!holder || holder->transform().childCount() == 0) return;
     holder->transform().GetChild(0)->gameObject()->SetActive(shown);
 }

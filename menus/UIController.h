@@ -12,9 +12,6 @@
 
 class UIController : public Behaviour {
 public:
-    // The most recently created UI controller.
-    inline static Ref<UIController> instance;
-
     static void Describe(FieldBuilder<UIController>& f) {
         f.Handler("Pause", &UIController::Pause)
             .Handler("Unpause", &UIController::Unpause)

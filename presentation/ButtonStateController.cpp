@@ -1,5 +1,6 @@
 #include "presentation/ButtonStateController.h"
 
+#include "common/GameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
@@ -28,10 +29,10 @@ void ButtonStateController::ChangeButtonState() {
     ShowState();
 }
 
-void ButtonStateController::ChangeSoundState() { MusicPlayer::globalSoundState = !MusicPlayer::globalSoundState; }
+void ButtonStateController::ChangeSoundState() { RunState().globalSoundState = !RunState().globalSoundState; }
 
 void ButtonStateController::ChangeMusicState() {
-    if (MusicPlayer::instance) MusicPlayer::instance->ToggleMusic();
+    if (RunState().musicPlayer) RunState().musicPlayer->ToggleMusic();
 }
 
 void ButtonStateController::ShowState() {

@@ -1,5 +1,7 @@
 #include "presentation/CoinReward.h"
 
+#include "common/GameState.h"
+#include "common/Tags.h"
 #include "platform/core/Time.h"
 #include "presentation/SfxPlayer.h"
 
@@ -13,7 +15,7 @@ constexpr int kCoinLandsSfx = 3;
 }  // namespace
 
 void CoinReward::Awake() {
-    targetPoint = GameObject::FindWithTag("DummyCoinCollectionTarget");
+    targetPoint = GameObject::FindWithTag(Tags::kDummyCoinCollectionTarget);
     anim = GetComponent<Animator>();
 }
 
@@ -44,5 +46,5 @@ Routine CoinReward::MoveCoinCo(Ref<GameObject> _c) {
             {Mathf::SmoothStep(start.x, goal.x, t), Mathf::SmoothStep(start.y, goal.y, t), start.z});
         co_await NextFrame();
     }
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kCoinLandsSfx);
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kCoinLandsSfx);
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "game/GameRegistry.h"
 #include "platform/audio/AudioBank.h"
 #include "presentation/SoundSynth.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The names under which the game's synthesised clips are registered in the
-// AudioBank (RegisterGameSounds in game/GameRegistry.h makes them). Scenes name
+// AudioBank (RegisterGameSounds below makes them). Scenes name
 // the same clips: "sfx-00" .. "sfx-14" for the effect ids of SfxPlayer.h, and the
 // two music pieces below.
 #include <string>
@@ -14,3 +14,6 @@ inline std::string EffectName(int sfxID) {
     return std::string(sfxID < 10 ? "sfx-0" : "sfx-") + std::to_string(sfxID);
 }
 }  // namespace GameSounds
+
+// Synthesises every clip (once per run) and puts what the bank lacks into it.
+void RegisterGameSounds();

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "menus/PrefKeys.h"
+#include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -10,7 +11,7 @@
 
 void MusicPlayer::Awake() {
     gameObject()->DontDestroyOnLoad();
-    instance = this;
+    RunState().musicPlayer = this;
     aso = GetComponent<AudioSource>();
 
     if (!Prefs::HasKey(PrefKeys::kInited)) {
@@ -19,11 +20,11 @@ void MusicPlayer::Awake() {
         Prefs::SetInt(PrefKeys::kSoundState, 1);
         Prefs::SetInt(PrefKeys::kMusicState, 1);
     }
-    globalSoundState = Prefs::GetInt(PrefKeys::kSoundState) == 1;
+    RunState().globalSoundState = Prefs::GetInt(PrefKeys::kSoundState) == 1;
     if (Prefs::GetInt(PrefKeys::kMusicState) == 0) ToggleMusic();
 
     Log::Write("MusicPlayer Reporting: ");
-    Log::Write(std::string("globalSoundState: ") + (globalSoundState ? "True" : "False"));
+    Log::Write(std::string("globalSoundState: ") + (RunState().globalSoundState ? "True" : "False"));
     Log::Write("globalMusicState: " + std::to_string(Prefs::GetInt(PrefKeys::kMusicState)));
 }
 
@@ -44,4 +45,4 @@ void MusicPlayer::ToggleMusic() {
     if (aso) aso->SetMute(!aso->mute);
 }
 
-void MusicPlayer::ToggleSound() { globalSoundState = !globalSoundState; }
+void MusicPlayer::ToggleSound() { RunState().globalSoundState = !RunState().globalSoundState; }

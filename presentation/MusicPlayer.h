@@ -1,8 +1,8 @@
 #pragma once
 // The music player that lives for the whole run (object tagged "MusicPlayer"):
 // the opening piece, then the loop piece over and over. It also runs the
-// first-launch setup of the sound and music switches and holds the class-wide
-// sound-effect switch every effect checks.
+// first-launch setup of the sound and music switches and sets the run's
+// sound-effect switch (RunState().globalSoundState) every effect checks.
 #include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
@@ -12,12 +12,6 @@ class AudioSource;
 
 class MusicPlayer : public Behaviour {
 public:
-    inline static Ref<MusicPlayer> instance;
-    // Sound effects on; false until the music player is created.
-    inline static bool globalSoundState = false;
-    // Nothing changes it; kept for the settings a later version may offer.
-    inline static bool globalVibrationState = false;
-
     AudioClipRef main;  // the opening piece, played once
     AudioClipRef loop;  // played whenever nothing else is playing
 

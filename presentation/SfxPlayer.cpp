@@ -1,17 +1,17 @@
 #include "presentation/SfxPlayer.h"
 
+#include "common/GameState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "presentation/MusicPlayer.h"
 
 void SfxPlayer::Awake() {
-    instance = this;
+    RunState().sfxPlayer = this;
     aso = GetComponent<AudioSource>();
     gameObject()->DontDestroyOnLoad();
 }
 
 void SfxPlayer::PlaySfx(int sfxID) {
-    if (!MusicPlayer::globalSoundState || !aso) return;
+    if (!RunState().globalSoundState || !aso) return;
     if (sfxID < 0 || sfxID >= static_cast<int>(availableAudioclips.size())) return;
     aso->PlayOneShot(availableAudioclips[sfxID]);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The sound-effect player that lives for the whole run. Every effect in the game
-// is played through SfxPlayer::instance->PlaySfx(id); the ids are:
+// is played through RunState().sfxPlayer->PlaySfx(id); the ids are:
 //    0 a navigation, pause or resume button; a career level chosen
 //    1 a dish or drink refused; a plate thrown away; a purchase refused
 //    2 a customer pays; a coin pack added; a shop item bought
@@ -27,8 +27,6 @@ class AudioSource;
 
 class SfxPlayer : public Behaviour {
 public:
-    inline static Ref<SfxPlayer> instance;
-
     std::vector<AudioClipRef> availableAudioclips;  // one clip per id above
 
     static void Describe(FieldBuilder<SfxPlayer>& f) {

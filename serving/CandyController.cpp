@@ -1,4 +1,4 @@
 #include "serving/CandyController.h"
 
-// The flag lives in the header; the dispenser's behaviour is added here with the
+// The dispenser's behaviour is added here with the
 // candy work.

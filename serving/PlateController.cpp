@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "common/GameState.h"
+#include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
-#include "game/MainGameController.h"
-#include "kitchen/IngredientsController.h"
-#include "kitchen/KitchenPointer.h"
-#include "kitchen/TrashBinController.h"
 #include "platform/core/Log.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
+#include "serving/TrashBinController.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -23,7 +23,7 @@ void PlateController::Awake() {
     canDeliverOrder = true;
     isReadyToServe = false;
     initialPosition = transform().position();
-    trashbin = GameObject::FindWithTag("trashbin");
+    trashbin = GameObject::FindWithTag(Tags::kTrashbin);
     deliveryQueueItems = 0;
     deliveryQueueIsFull = false;
     deliveryQueueItemsContent.clear();
@@ -31,7 +31,7 @@ void PlateController::Awake() {
 }
 
 void PlateController::Update() {
-    deliveryQueueIsFull = deliveryQueueItems >= MainGameController::maxSlotState;
+    deliveryQueueIsFull = deliveryQueueItems >= Session().maxSlotState;
     ManageDeliveryDrag();
 }
 
@@ -46,13 +46,13 @@ void PlateController::EmptyDeliveryQueue() {
     deliveryQueueItemsContent.clear();
     for (Transform* child : transform().children()) {
         GameObject* item = child->gameObject();
-        if (item->CompareTag("deliveryQueueItem")) Destroy(item);
+        if (item->CompareTag(Tags::kDeliveryQueueItem)) Destroy(item);
     }
 }
 
 void PlateController::ManageDeliveryDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, "serverPlate", *gameObject())) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kServerPlate, *gameObject())) return;
     StartRoutine(CreateDeliveryPackage());
 }
 
@@ -69,11 +69,11 @@ Routine PlateController::CreateDeliveryPackage() {
             continue;
         }
         isReadyToServe = false;
-        std::vector<GameObject*> customers = GameObject::FindGameObjectsWithTag("customer");
+        std::vector<GameObject*> customers = GameObject::FindGameObjectsWithTag(Tags::kCustomer);
         GameObject* receiver = nullptr;
         for (GameObject* c : customers) {
             auto* customer = c->GetComponent<CustomerController>();
-            if (customer && customer->isCloseEnoughToDelivery) receiver = c;
+            if (customer && customer->reach.isCloseEnoughToDelivery) receiver = c;
         }
         if (receiver) DeliverTo(receiver);
         ResetPosition();
@@ -87,8 +87,8 @@ void PlateController::DeliverTo(GameObject* customer) {
     customer->GetComponent<CustomerController>()->ReceiveOrder(deliveryQueueItemsContent);
     EmptyDeliveryQueue();
     bool tutorialPlate = gameObject()->name() == "serverPlate-1";
-    if (MainGameController::isTutorial && TutorialManager::currentTutorialStep == 6 && tutorialPlate) {
-        if (TutorialManager::instance) TutorialManager::instance->DisableHelperElements(false, false);
+    if (Session().isTutorial && Session().currentTutorialStep == 6 && tutorialPlate) {
+        if (Session().tutorialManager) Session().tutorialManager->DisableHelperElements(false, false);
         StartRoutine(CreateSecondCustomer());
     }
 }
@@ -104,15 +104,15 @@ void PlateController::ResetPosition() {
 }
 
 void PlateController::ThrowAway() {
-    if (SfxPlayer::instance) SfxPlayer::instance->PlaySfx(kTrashedSfx);
-    MainGameController::totalMoneyMade -= MainGameController::globalTrashLoss;
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTrashedSfx);
+    Session().totalMoneyMade -= Session().globalTrashLoss;
     if (GameObject* tmpl = money3dText.Get()) {
         GameObject* text = Instantiate(tmpl, trashbin->transform().position() + kLossTextOffset);
         if (auto* label = text->GetComponent<TextMeshController>())
-            label->myText = "- $" + std::to_string(MainGameController::globalTrashLoss);
+            label->myText = "- $" + std::to_string(Session().globalTrashLoss);
     }
-    ++MainGameController::totalPenalties;
-    Log::Write("totalPenalties: " + std::to_string(MainGameController::totalPenalties));
+    ++Session().totalPenalties;
+    Log::Write("totalPenalties: " + std::to_string(Session().totalPenalties));
     EmptyDeliveryQueue();
 }
 
@@ -130,17 +130,17 @@ void PlateController::SetAlpha(float alpha) {
 }
 
 int PlateController::GetCustomersInScene() {
-    return static_cast<int>(GameObject::FindGameObjectsWithTag("customer").size());
+    return static_cast<int>(GameObject::FindGameObjectsWithTag(Tags::kCustomer).size());
 }
 
 Routine PlateController::CreateSecondCustomer() {
     Log::Write("<b>Tutorial Part #1 is done</b>");
     co_await Seconds(5);
-    MainGameController::isTutorialCustomerPresentInScene = false;
+    Session().isTutorialCustomerPresentInScene = false;
 }
 
 Routine PlateController::DisplayTutorialFinishPanel() {
     Log::Write("<b>Tutorial is done</b>");
     co_await Seconds(3);
-    TutorialManager::tutorialIsFinished = true;
+    Session().tutorialIsFinished = true;
 }

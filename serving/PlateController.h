@@ -5,13 +5,14 @@
 // cost); in every case the plate jumps back and rests for 0.25 s.
 #include <vector>
 
+#include "common/ServingPlate.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Physics.h"
 #include "platform/render/Renderer.h"
 
-class PlateController : public Behaviour {
+class PlateController : public Behaviour, public ServingPlate {
 public:
     // The plate may be picked and carried; clear while it cools down after a release.
     bool canDeliverOrder = true;
@@ -50,6 +51,9 @@ public:
     Routine CreateSecondCustomer();
     Routine DisplayTutorialFinishPanel();
     void ResetState();
+
+    bool IsReadyToServe() const override { return isReadyToServe; }
+    bool IsDeliveryQueueFull() const override { return deliveryQueueIsFull; }
 
 private:
     void ManageDeliveryDrag();

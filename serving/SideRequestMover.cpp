@@ -13,3 +13,8 @@ void SideRequestMover::SetMaterial(int matID) {
     if (!shape || matID < 0 || matID >= static_cast<int>(beforeAfterMat.size())) return;
     shape->material = beforeAfterMat[matID];
 }
+
+void SideRequestMover::ShowAsOrdered() {
+    if (beforeAfterMat.size() >= 2) SetMaterial(1);
+    enabled = false;
+}

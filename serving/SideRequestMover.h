@@ -3,12 +3,13 @@
 // a drink template that customers read when they order and pay.
 //
 // What is here: the template data customers use (price, id, the raw and brewed
-// looks, the part that shows the look) and SetMaterial, which a customer's
-// request bubble calls to show the brewed look. Carrying the drink, brewing it
+// looks, the part that shows the look) and SetMaterial, which shows the brewed
+// look on the copy in a customer's request bubble (ShowAsOrdered). Carrying the drink, brewing it
 // in the coffee maker and handing it over come with the drinks work; until then
 // a drink copy lies still and reacts to nothing.
 #include <vector>
 
+#include "common/ServedDrink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -16,7 +17,7 @@
 
 class Renderer;
 
-class SideRequestMover : public Behaviour {
+class SideRequestMover : public Behaviour, public ServedDrink {
 public:
     int sideReqPrice = 15;                // coins the drink adds to a payment
     int sideReqID = 0;                    // drink id from 1, set by the dispenser
@@ -27,4 +28,8 @@ public:
 
     // Gives `shape` the look beforeAfterMat[matID]; ignores an id with no look.
     void SetMaterial(int matID);
+
+    int Price() const override { return sideReqPrice; }
+    // The brewed look when the template has one; the picture never moves.
+    void ShowAsOrdered() override;
 };

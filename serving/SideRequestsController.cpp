@@ -1,4 +1,4 @@
 #include "serving/SideRequestsController.h"
 
-// The flag lives in the header; the dispenser's behaviour is added here with the
+// The dispenser's behaviour is added here with the
 // drinks work.

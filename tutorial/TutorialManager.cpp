@@ -2,25 +2,26 @@
 
 #include <string>
 
-#include "game/MainGameController.h"
+#include "common/GameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 void TutorialManager::Awake() {
     // The manager's object is active in every game scene, so these are reset in
     // every game, tutorial or not.
-    instance = this;
-    currentTutorialStep = 0;
-    tutorialIsFinished = false;
+    GameSession& session = Session();
+    session.tutorialManager = this;
+    session.currentTutorialStep = 0;
+    session.tutorialIsFinished = false;
 }
 
 void TutorialManager::Start() {
-    if (!MainGameController::isTutorial) gameObject()->SetActive(false);
+    if (!Session().isTutorial) gameObject()->SetActive(false);
 }
 
 void TutorialManager::UpdateTutorialStep(int step, float delay) {
     (void)delay;  // used by the step routines of the script
-    currentTutorialStep = step;
+    Session().currentTutorialStep = step;
     Log::Write("currentTutorialStep: " + std::to_string(step));
 }
 

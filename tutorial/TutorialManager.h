@@ -1,10 +1,9 @@
 #pragma once
-// The tutorial's script keeper: the step in force and whether the tutorial is
-// over, shared class-wide so the gameplay code can ask "is this the step where
-// the player should do X?".
+// The tutorial's script keeper: it sets the session's step in force
+// (currentTutorialStep) so the gameplay code can ask "is this the step where the
+// player should do X?".
 //
-// What is here: the class-wide instance, step and finished flag with their reset
-// on creation, the manager switching itself off outside the tutorial, the step
+// What is here: the manager making itself the session's tutorialManager, the manager switching itself off outside the tutorial, the step
 // change with its log line ("currentTutorialStep: N"), and the helper-hiding call
 // every caller makes. The pointing finger, the highlight plane, the text panel
 // and the twelve step routines (RunTutorialStep_0..11, SpawnThirdCustomer,
@@ -16,10 +15,6 @@
 
 class TutorialManager : public Behaviour {
 public:
-    inline static Ref<TutorialManager> instance;
-    inline static int currentTutorialStep = 0;
-    inline static bool tutorialIsFinished = false;
-
     static void Describe(FieldBuilder<TutorialManager>&) {}
 
     void Awake() override;

@@ -143,6 +143,20 @@ public:
         return *this;
     }
 
+    // A field of a part the component owns (a member object), under a name of
+    // the component's own, so a component can be split into parts without its
+    // scene files changing.
+    template <class P, class M>
+    FieldBuilder& Field(const char* name, P T::*part, M P::*member) {
+        fields_.push_back(FieldInfo{
+            name,
+            [part, member](Component& c, FieldReader& r) { FieldIO<M>::Read(r, (static_cast<T&>(c).*part).*member); },
+            [part, member](Component& d, const Component& s, const RefRemap& m) {
+                FieldIO<M>::Copy((static_cast<T&>(d).*part).*member, (static_cast<const T&>(s).*part).*member, m);
+            }});
+        return *this;
+    }
+
     FieldBuilder& Handler(const char* name, void (T::*fn)()) {
         handlers_.push_back({name, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
         return *this;

@@ -31,6 +31,11 @@ std::string g_active;
 std::optional<std::string> g_pending;
 bool g_loading = false;
 
+std::vector<std::function<void()>>& LoadListeners() {
+    static std::vector<std::function<void()>> listeners;
+    return listeners;
+}
+
 std::string FileOf(const std::string& name) {
     auto it = Table().files.find(name);
     if (it == Table().files.end()) {
@@ -89,6 +94,7 @@ void SceneManager::LoadNow(const std::string& name) {
     g_pending.reset();
     World& world = World::Current();
     DestroyOldScene(world);
+    for (const auto& listener : LoadListeners()) listener();
     world.sceneLoadTime = world.gameTime;
     g_active.clear();
     std::vector<GameObject*> roots = SceneFileLoader::LoadScene(path);
@@ -112,6 +118,10 @@ void SceneManager::RegisterSceneFile(const std::string& name, const std::string&
     SceneTable& t = Table();
     if (!t.files.count(name)) t.names.push_back(name);
     t.files[name] = path;
+}
+
+void SceneManager::AddSceneLoadListener(std::function<void()> listener) {
+    LoadListeners().push_back(std::move(listener));
 }
 
 void SceneManager::SetAssetsRoot(const std::string& path) { AssetPaths::SetRoot(path); }

@@ -2,6 +2,7 @@
 // Scenes by name. A name is looked up in a fixed table of scene files under
 // assets/scenes/; it never becomes a path. Tests and the runner may add entries
 // to the table (fixture scenes) with RegisterSceneFile.
+#include <functional>
 #include <string>
 
 #include "platform/scene_io/SceneFileError.h"
@@ -27,6 +28,9 @@ public:
     static bool IsKnownScene(const std::string& name);
     // Adds a scene name to the table, backed by a file outside assets/scenes/.
     static void RegisterSceneFile(const std::string& name, const std::string& path);
+    // Calls `listener` on every load, after the old scene's objects are destroyed
+    // and before the new scene is built. Listeners stay for the whole program.
+    static void AddSceneLoadListener(std::function<void()> listener);
 
     // The folder holding scenes/, templates/ and materials.json: the one given
     // here, else $BISTRO_ASSETS, else the source tree's assets/. "" restores the default.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/GameState.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/GameSceneHelpers.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         h.Load("Game");
         // The controller stays out of the way: these tests make their own customers.
-        MainGameController::gameIsFinished = true;
+        Session().gameIsFinished = true;
     }
 
     // Walks a fresh customer to its seat; returns it seated.
@@ -33,9 +34,9 @@ protected:
     }
 
     std::string FaceLook(CustomerController* c) {
-        return c->customerBody->GetComponent<Renderer>()->material.mainTexture;
+        return c->patience.customerBody->GetComponent<Renderer>()->material.mainTexture;
     }
-    Material BarLook(CustomerController* c) { return c->patienceBarBody->material; }
+    Material BarLook(CustomerController* c) { return c->patience.patienceBarBody->material; }
 
     GameHarness h;
 };
@@ -43,24 +44,24 @@ protected:
 
 TEST_F(CustomerMovementTest, WalksInAtItsSpeedWithAGentleBobAndSitsDown) {
     CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, kSeatIndex);
-    const float startY = c->startingPosition.y;
-    EXPECT_FLOAT_EQ(c->startingPosition.x, -5);
+    const float startY = c->walk.startingPosition.y;
+    EXPECT_FLOAT_EQ(c->walk.startingPosition.x, -5);
     float lastX = c->transform().position().x;
     int frames = 0;
     while (!c->isOnSeat && frames++ < 600) {
-        EXPECT_FALSE(c->requestBubble->activeSelf());
-        EXPECT_FALSE(c->patienceBarMain->activeSelf());
+        EXPECT_FALSE(c->order.requestBubble->activeSelf());
+        EXPECT_FALSE(c->patience.patienceBarMain->activeSelf());
         h.Frames(1);
         const Vector3 p = c->transform().position();
-        EXPECT_NEAR(p.x - lastX, c->customerMoveSpeed / 60, 1e-4f);
+        EXPECT_NEAR(p.x - lastX, c->walk.customerMoveSpeed / 60, 1e-4f);
         EXPECT_LE(std::fabs(p.y - (startY - 0.3f)), 1.0f / 14 + 1e-4f);
         lastX = p.x;
     }
     ASSERT_TRUE(c->isOnSeat);
     EXPECT_GE(lastX, kSeat.x);
-    EXPECT_LT(lastX, kSeat.x + c->customerMoveSpeed / 60) << "it stops on the first frame past its seat";
-    EXPECT_TRUE(c->requestBubble->activeSelf());
-    EXPECT_TRUE(c->patienceBarMain->activeSelf());
+    EXPECT_LT(lastX, kSeat.x + c->walk.customerMoveSpeed / 60) << "it stops on the first frame past its seat";
+    EXPECT_TRUE(c->order.requestBubble->activeSelf());
+    EXPECT_TRUE(c->patience.patienceBarMain->activeSelf());
     EXPECT_NEAR(frames / 60.0f, 5.75f / 3, 2.0f / 60) << "from x = -5 to 0.75 at 3 units a second";
 }
 
@@ -78,11 +79,11 @@ TEST_F(CustomerMovementTest, PatienceRunsDownInTwentyFiveSecondsShowingMoodAndCo
     for (const PatienceCase& row : table) {
         h.Seconds(row.afterSeated - elapsed);
         elapsed = row.afterSeated;
-        EXPECT_NEAR(c->currentCustomerPatience, 30 - 1.2f * row.afterSeated, 0.03f) << row.afterSeated << " s";
-        EXPECT_EQ(BarLook(c), c->availablePatienceBarColors[row.barColour]) << row.afterSeated << " s";
-        EXPECT_EQ(c->moodIndex, row.mood) << row.afterSeated << " s";
-        EXPECT_EQ(FaceLook(c), c->customerMoods[row.mood].mainTexture) << row.afterSeated << " s";
-        EXPECT_NEAR(c->patienceBarFgPivot->transform().localScale.y, c->currentCustomerPatience / 30, 1e-5f);
+        EXPECT_NEAR(c->patience.currentCustomerPatience, 30 - 1.2f * row.afterSeated, 0.03f) << row.afterSeated << " s";
+        EXPECT_EQ(BarLook(c), c->patience.availablePatienceBarColors[row.barColour]) << row.afterSeated << " s";
+        EXPECT_EQ(c->patience.moodIndex, row.mood) << row.afterSeated << " s";
+        EXPECT_EQ(FaceLook(c), c->patience.customerMoods[row.mood].mainTexture) << row.afterSeated << " s";
+        EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, c->patience.currentCustomerPatience / 30, 1e-5f);
         EXPECT_FALSE(c->isLeaving) << row.afterSeated << " s";
     }
     h.Seconds(0.2f);
@@ -94,19 +95,19 @@ TEST_F(CustomerMovementTest, PatienceRunsDownInTwentyFiveSecondsShowingMoodAndCo
 TEST_F(CustomerMovementTest, ACandyFillsTheBarAgain) {
     CustomerController* c = Seated("Customer-Ann");
     h.Seconds(20);
-    ASSERT_EQ(c->moodIndex, 1);
+    ASSERT_EQ(c->patience.moodIndex, 1);
     c->ReceiveCandy();
     h.Frames(1);
-    EXPECT_NEAR(c->currentCustomerPatience, 30, 0.05f);
-    EXPECT_EQ(c->moodIndex, 0);
-    EXPECT_EQ(BarLook(c), c->availablePatienceBarColors[0]);
-    EXPECT_NEAR(c->patienceBarFgPivot->transform().localScale.y, 1, 0.01f);
+    EXPECT_NEAR(c->patience.currentCustomerPatience, 30, 0.05f);
+    EXPECT_EQ(c->patience.moodIndex, 0);
+    EXPECT_EQ(BarLook(c), c->patience.availablePatienceBarColors[0]);
+    EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, 1, 0.01f);
 }
 
 TEST_F(CustomerMovementTest, LeavingTwiceWalksOffOnceAndFreesTheSeatOnce) {
     CustomerController* c = Seated("Customer-Ann");
     Ref<GameObject> customer = c->gameObject();
-    const float step = c->customerMoveSpeed / 60;
+    const float step = c->walk.customerMoveSpeed / 60;
     c->StartRoutine(c->leave());
     c->StartRoutine(c->leave());
     EXPECT_EQ(c->gameObject()->tag(), "Untagged");
@@ -133,49 +134,49 @@ TEST_F(CustomerMovementTest, LeavingTwiceWalksOffOnceAndFreesTheSeatOnce) {
 
 TEST_F(CustomerMovementTest, LeavingPopsTheBarThenTheBubbleOutOfSight) {
     CustomerController* c = Seated("Customer-Ann");
-    Transform& bar = c->patienceBarMain->transform();
-    Transform& bubble = c->requestBubble->transform();
+    Transform& bar = c->patience.patienceBarMain->transform();
+    Transform& bubble = c->order.requestBubble->transform();
     c->StartRoutine(c->leave());
     EXPECT_GT(bar.localScale.x, 0.7f);
     EXPECT_LT(bar.localScale.x, 0.8f);
     h.Frames(6);
     EXPECT_FLOAT_EQ(bar.localScale.x, 0.8f) << "widened in 0.1 s";
-    EXPECT_TRUE(c->requestBubble->activeSelf());
+    EXPECT_TRUE(c->order.requestBubble->activeSelf());
     h.Seconds(0.3f);
     EXPECT_LT(bar.localScale.x, 0.8f);
     EXPECT_GT(bubble.localScale.x, 0.75f) << "the bubble starts 0.3 s after the bar";
     h.Seconds(0.4f);
-    EXPECT_FALSE(c->patienceBarMain->activeSelf()) << "narrowed and hidden";
-    EXPECT_TRUE(c->requestBubble->activeSelf());
+    EXPECT_FALSE(c->patience.patienceBarMain->activeSelf()) << "narrowed and hidden";
+    EXPECT_TRUE(c->order.requestBubble->activeSelf());
     h.Seconds(0.35f);
-    EXPECT_FALSE(c->requestBubble->activeSelf());
+    EXPECT_FALSE(c->order.requestBubble->activeSelf());
 }
 
 TEST_F(CustomerMovementTest, TheThirdTutorialCustomerWaitsFor140Units) {
     CustomerController* c = Seated("Customer-Tutorial-3");
     const Material before = BarLook(c);
     h.Frames(1);
-    EXPECT_NEAR(c->currentCustomerPatience, 140, 0.05f);
-    EXPECT_NEAR(c->patienceBarFgPivot->transform().localScale.y, 140.0f / c->customerPatience, 0.01f);
+    EXPECT_NEAR(c->patience.currentCustomerPatience, 140, 0.05f);
+    EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, 140.0f / c->patience.customerPatience, 0.01f);
     h.Seconds(10);
-    EXPECT_NEAR(c->currentCustomerPatience, 140 - 12, 0.1f) << "1.2 units a second: about 116.7 s in all";
+    EXPECT_NEAR(c->patience.currentCustomerPatience, 140 - 12, 0.1f) << "1.2 units a second: about 116.7 s in all";
     EXPECT_EQ(BarLook(c), before) << "above full patience the colour stays as it was";
-    EXPECT_EQ(c->moodIndex, 0);
+    EXPECT_EQ(c->patience.moodIndex, 0);
     EXPECT_FALSE(c->isLeaving);
 }
 
 TEST_F(CustomerMovementTest, TheNearestPlateIsTheTargetAndTiesGoToTheFirst) {
     CustomerController* c = SpawnCustomer("Customer-Ann", {1.9f, 2.6f, 0.2f}, kSeatIndex);
-    ASSERT_EQ(c->serverPlates.size(), 3u) << "the kitchen's three plates";
+    ASSERT_EQ(c->reach.serverPlates.size(), 3u) << "the kitchen's three plates";
     for (int i = 0; i < 200 && !c->isOnSeat; ++i) h.Frames(1);
-    EXPECT_EQ(c->target->name(), "serverPlate-3") << "the plate below the customer's seat";
+    EXPECT_EQ(c->reach.target->name(), "serverPlate-3") << "the plate below the customer's seat";
 
     // Two plates exactly as near: the first of them wins.
     GameObject* second = h.Find("serverPlate-2");
     GameObject* third = h.Find("serverPlate-3");
     second->transform().SetPosition(third->transform().position());
     h.Frames(1);
-    EXPECT_EQ(c->target.Get(), second);
-    EXPECT_EQ(CustomerController::findMinInArray({}).second, -1);
-    EXPECT_EQ(CustomerController::findMinInArray({3, 1, 1, 2}), (std::pair<float, float>{1, 1}));
+    EXPECT_EQ(c->reach.target.Get(), second);
+    EXPECT_EQ(CustomerReach::findMinInArray({}).second, -1);
+    EXPECT_EQ(CustomerReach::findMinInArray({3, 1, 1, 2}), (std::pair<float, float>{1, 1}));
 }

@@ -44,11 +44,11 @@ TEST_F(CustomerOrderTest, TheThreeKindsOfOrderComeWithTheirChances) {
     int drinkOnly = 0, dishAndDrink = 0, dishOnly = 0;
     for (int i = 0; i < kCustomers; ++i) {
         CustomerController* c = SpawnCustomer("Customer-Ann", kSeat);
-        if (c->isOnlyAskingForDrink) {
+        if (c->order.isOnlyAskingForDrink) {
             ++drinkOnly;
-            EXPECT_TRUE(c->mainOrderIsFulfilled);
-            EXPECT_NE(c->customerSideReq, -1);
-        } else if (c->customerSideReq != -1) {
+            EXPECT_TRUE(c->order.mainOrderIsFulfilled);
+            EXPECT_NE(c->order.customerSideReq, -1);
+        } else if (c->order.customerSideReq != -1) {
             ++dishAndDrink;
         } else {
             ++dishOnly;
@@ -63,30 +63,30 @@ TEST_F(CustomerOrderTest, TheThreeKindsOfOrderComeWithTheirChances) {
 
 TEST_F(CustomerOrderTest, ADishOrderShowsTheDishAloneInTheBubble) {
     CustomerController* c = SpawnCustomer("Customer-Tutorial-1", kSeat);
-    ASSERT_TRUE(c->productImage);
-    EXPECT_FALSE(c->sideReq);
-    GameObject* dish = c->productImage.Get();
+    ASSERT_TRUE(c->order.productImage);
+    EXPECT_FALSE(c->order.sideReq);
+    GameObject* dish = c->order.productImage.Get();
     EXPECT_EQ(dish->name(), "customerNeeds");
-    EXPECT_EQ(dish->transform().parent(), &c->requestBubble->transform());
+    EXPECT_EQ(dish->transform().parent(), &c->order.requestBubble->transform());
     EXPECT_FLOAT_EQ(dish->transform().localPosition.x, -0.07f);
     EXPECT_NEAR(dish->transform().lossyScale().x, 0.4f, 1e-5f);
-    EXPECT_NEAR(dish->transform().position().y, c->positionDummy->transform().position().y, 1e-4f);
-    EXPECT_FALSE(c->requestBubble->activeSelf()) << "the bubble waits until the customer sits down";
-    EXPECT_EQ(c->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
-    EXPECT_EQ(c->productIngredients, 5);
+    EXPECT_NEAR(dish->transform().position().y, c->order.positionDummy->transform().position().y, 1e-4f);
+    EXPECT_FALSE(c->order.requestBubble->activeSelf()) << "the bubble waits until the customer sits down";
+    EXPECT_EQ(c->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+    EXPECT_EQ(c->order.productIngredients, 5);
 }
 
 TEST_F(CustomerOrderTest, ADishWithADrinkStacksTheDishAboveTheDrink) {
     CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
-        t.askingSideRequestChance = 1;
-        t.sideReqWithNoMainOrderChance = 0;
+        t.order.askingSideRequestChance = 1;
+        t.order.sideReqWithNoMainOrderChance = 0;
     });
-    ASSERT_TRUE(c->productImage);
-    ASSERT_TRUE(c->sideReq);
-    Transform& bubble = c->requestBubble->transform();
-    Transform& dish = c->productImage->transform();
-    Transform& drink = c->sideReq->transform();
-    const Vector3 spot = c->positionDummy->transform().position();
+    ASSERT_TRUE(c->order.productImage);
+    ASSERT_TRUE(c->order.sideReq);
+    Transform& bubble = c->order.requestBubble->transform();
+    Transform& dish = c->order.productImage->transform();
+    Transform& drink = c->order.sideReq->transform();
+    const Vector3 spot = c->order.positionDummy->transform().position();
 
     EXPECT_NEAR(dish.lossyScale().x, 0.32f, 1e-5f);
     ExpectNear(dish.position(), Vector3(bubble.position().x - 0.07f * bubble.lossyScale().x - 0.05f, spot.y + 0.25f), "dish");
@@ -95,33 +95,33 @@ TEST_F(CustomerOrderTest, ADishWithADrinkStacksTheDishAboveTheDrink) {
     EXPECT_NEAR(drink.lossyScale().y, 0.49f, 1e-5f);
     EXPECT_FLOAT_EQ(drink.localPosition.x, -0.05f);
     EXPECT_NEAR(drink.position().y, spot.y - 0.175f - 0.15f * bubble.lossyScale().y, 1e-4f);
-    EXPECT_FALSE(c->sideReq->GetComponent<SideRequestMover>()->enabled) << "the picture cannot be dragged";
-    EXPECT_EQ(c->sideReq->tag(), "Untagged") << "the picture is no drink in hand";
+    EXPECT_FALSE(c->order.sideReq->GetComponent<SideRequestMover>()->enabled) << "the picture cannot be dragged";
+    EXPECT_EQ(c->order.sideReq->tag(), "Untagged") << "the picture is no drink in hand";
 }
 
 TEST_F(CustomerOrderTest, ADrinkOnlyOrderShowsTheBrewedDrinkLargeAndHidesTheDish) {
     CustomerController* c = SpawnCustomer("Customer-Tutorial-2", kSeat);  // wants coffee, drink 4
-    EXPECT_TRUE(c->isOnlyAskingForDrink);
-    EXPECT_TRUE(c->mainOrderIsFulfilled);
-    EXPECT_EQ(c->customerSideReq, 3);
-    ASSERT_TRUE(c->sideReq);
-    EXPECT_FALSE(c->productImage->activeSelf());
-    Transform& drink = c->sideReq->transform();
+    EXPECT_TRUE(c->order.isOnlyAskingForDrink);
+    EXPECT_TRUE(c->order.mainOrderIsFulfilled);
+    EXPECT_EQ(c->order.customerSideReq, 3);
+    ASSERT_TRUE(c->order.sideReq);
+    EXPECT_FALSE(c->order.productImage->activeSelf());
+    Transform& drink = c->order.sideReq->transform();
     EXPECT_FLOAT_EQ(drink.localPosition.x, -0.02f);
-    EXPECT_NEAR(drink.position().y, c->positionDummy->transform().position().y, 1e-4f);
+    EXPECT_NEAR(drink.position().y, c->order.positionDummy->transform().position().y, 1e-4f);
     EXPECT_NEAR(drink.lossyScale().x, 0.735f, 1e-5f);
-    EXPECT_EQ(c->sideReq->GetComponent<Renderer>()->material.mainTexture, "glyph:☕") << "coffee shows brewed";
-    EXPECT_EQ(c->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10})) << "the hidden dish still has its list";
+    EXPECT_EQ(c->order.sideReq->GetComponent<Renderer>()->material.mainTexture, "glyph:☕") << "coffee shows brewed";
+    EXPECT_EQ(c->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10})) << "the hidden dish still has its list";
 }
 
 TEST_F(CustomerOrderTest, AFixedDrinkWinsOverTheRandomDraw) {
     for (int i = 0; i < 20; ++i) {
         CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
-            t.askingSideRequestChance = 1;
-            t.sideReqWithNoMainOrderChance = 1.5f;
-            t.customerSidereqNeeds = 2;
+            t.order.askingSideRequestChance = 1;
+            t.order.sideReqWithNoMainOrderChance = 1.5f;
+            t.order.customerSidereqNeeds = 2;
         });
-        EXPECT_EQ(c->customerSideReq, 2);
+        EXPECT_EQ(c->order.customerSideReq, 2);
         Forget(c);
     }
 }
@@ -129,12 +129,12 @@ TEST_F(CustomerOrderTest, AFixedDrinkWinsOverTheRandomDraw) {
 TEST_F(CustomerOrderTest, NoChancesMeansADishAlone) {
     for (int i = 0; i < 30; ++i) {
         CustomerController* c = SpawnCustomer("Customer-Gran", kSeat, 0, [](CustomerController& t) {
-            t.askingSideRequestChance = 0;
-            t.sideReqWithNoMainOrderChance = 0;
+            t.order.askingSideRequestChance = 0;
+            t.order.sideReqWithNoMainOrderChance = 0;
         });
-        EXPECT_FALSE(c->isOnlyAskingForDrink);
-        EXPECT_EQ(c->customerSideReq, -1);
-        EXPECT_FALSE(c->sideReq);
+        EXPECT_FALSE(c->order.isOnlyAskingForDrink);
+        EXPECT_EQ(c->order.customerSideReq, -1);
+        EXPECT_FALSE(c->order.sideReq);
         Forget(c);
     }
 }
@@ -147,33 +147,33 @@ TEST_F(CustomerOrderTest, OnlyTheFirstTotalIngredientsIdsMakeTheOrder) {
     record->ingredientsIDs = {1, 2, 5, 4, 10};
     shortStack->SetActive(false);
     CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [&](CustomerController& t) {
-        t.availableProducts = {shortStack};
+        t.order.availableProducts = {shortStack};
     });
-    EXPECT_EQ(c->customerNeeds, 0);
-    EXPECT_EQ(c->productIngredients, 3);
-    EXPECT_EQ(c->productIngredientsIDs, (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(c->order.customerNeeds, 0);
+    EXPECT_EQ(c->order.productIngredients, 3);
+    EXPECT_EQ(c->order.productIngredientsIDs, (std::vector<int>{1, 2, 5}));
 }
 
 TEST_F(CustomerOrderTest, OrdersNameTheCustomerTheDishTheDrinkAndThePatience) {
     Log::Clear();
     CustomerController* both = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
-        t.customerNeeds = 2;
-        t.askingSideRequestChance = 1;
-        t.sideReqWithNoMainOrderChance = 0;
+        t.order.customerNeeds = 2;
+        t.order.askingSideRequestChance = 1;
+        t.order.sideReqWithNoMainOrderChance = 0;
     });
-    const std::string drink = both->availableSideReqs[both->customerSideReq]->name();
-    EXPECT_EQ(both->gameObject()->name(), both->customerName);
-    EXPECT_EQ(both->customerName.rfind("Customer_", 0), 0u);
-    const int number = std::stoi(both->customerName.substr(9));
+    const std::string drink = both->order.availableSideReqs[both->order.customerSideReq]->name();
+    EXPECT_EQ(both->gameObject()->name(), both->order.customerName);
+    EXPECT_EQ(both->order.customerName.rfind("Customer_", 0), 0u);
+    const int number = std::stoi(both->order.customerName.substr(9));
     EXPECT_GE(number, 100);
     EXPECT_LE(number, 9999);
     EXPECT_EQ(Log::Lines(), (std::vector<std::string>{
-                                both->customerName + " would like a Cheese Sandwich and can wait for 30 seconds",
-                                both->customerName + " also likes a " + drink}));
+                                both->order.customerName + " would like a Cheese Sandwich and can wait for 30 seconds",
+                                both->order.customerName + " also likes a " + drink}));
 
     Log::Clear();
     CustomerController* thirsty = SpawnCustomer("Customer-Tutorial-3", kSeat);
-    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{thirsty->customerName + " only wants a drink! (no main order)"}));
+    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{thirsty->order.customerName + " only wants a drink! (no main order)"}));
 }
 
 TEST(CustomerCareerOrderTest, CareerCustomersOrderTheLevelsDishes) {
@@ -184,7 +184,7 @@ TEST(CustomerCareerOrderTest, CareerCustomersOrderTheLevelsDishes) {
     std::set<int> ordered;
     for (int i = 0; i < 40; ++i) {
         CustomerController* c = SpawnCustomer("Customer-Ben", kSeat);
-        ordered.insert(c->customerNeeds);
+        ordered.insert(c->order.customerNeeds);
         Forget(c);
     }
     EXPECT_EQ(ordered, (std::set<int>{2, 6}));
@@ -198,8 +198,8 @@ TEST(CustomerCareerOrderTest, ALevelNamingAnUnknownDishStillGetsAnOrderAndSaysWh
     SetCareerLevel(300, 120, {40}, false);
     h.Load("Game");
     CustomerController* c = SpawnCustomer("Customer-Ben", kSeat);
-    EXPECT_GE(c->customerNeeds, 0);
-    EXPECT_LT(c->customerNeeds, static_cast<int>(c->availableProducts.size()));
-    EXPECT_FALSE(c->productIngredientsIDs.empty());
+    EXPECT_GE(c->order.customerNeeds, 0);
+    EXPECT_LT(c->order.customerNeeds, static_cast<int>(c->order.availableProducts.size()));
+    EXPECT_FALSE(c->order.productIngredientsIDs.empty());
     EXPECT_FALSE(LinesWith("level dish number 40 (slot 0) is not on the menu").empty());
 }

@@ -5,11 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "common/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
-#include "serving/CandyController.h"
-#include "serving/SideRequestsController.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
 
@@ -43,37 +42,33 @@ protected:
     void SetUp() override {
         AddAudioPlayers();
         h.Load("Game");
-        MainGameController::gameIsFinished = true;  // no customers but ours
+        Session().gameIsFinished = true;  // no customers but ours
         courier = GameObject::Create("Courier")->AddComponent<Courier>();
         StepExact(h.world(), 1);
-    }
-    void TearDown() override {
-        CandyController::canDeliverCandy = false;
-        SideRequestsController::canDeliverSideRequest = false;
     }
 
     // A customer who wants the plain burger and nothing else.
     CustomerController* Burger(const std::string& templateName = "Customer-Ann") {
         return SpawnCustomer(templateName, kSeat, 1, [](CustomerController& t) {
-            t.customerNeeds = 1;
-            t.askingSideRequestChance = 0;
-            t.sideReqWithNoMainOrderChance = 0;
+            t.order.customerNeeds = 1;
+            t.order.askingSideRequestChance = 0;
+            t.order.sideReqWithNoMainOrderChance = 0;
         });
     }
     // A customer who wants the bacon sandwich (price 20) and a coffee (price 15).
     CustomerController* BaconAndCoffee() {
         return SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
-            t.customerNeeds = 10;
-            t.askingSideRequestChance = 1;
-            t.sideReqWithNoMainOrderChance = 0;
-            t.availableSideReqs = {Templates::Get("SideRequest-Type-04")};
+            t.order.customerNeeds = 10;
+            t.order.askingSideRequestChance = 1;
+            t.order.sideReqWithNoMainOrderChance = 0;
+            t.order.availableSideReqs = {Templates::Get("SideRequest-Type-04")};
         });
     }
     void Deliver(std::function<void()> job) {
         courier->job = std::move(job);
         StepExact(h.world(), 1);
     }
-    std::string Face(CustomerController* c) { return c->customerBody->GetComponent<Renderer>()->material.mainTexture; }
+    std::string Face(CustomerController* c) { return c->patience.customerBody->GetComponent<Renderer>()->material.mainTexture; }
 
     GameHarness h;
     Courier* courier = nullptr;
@@ -85,10 +80,10 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
     CustomerController* atTwelveAndAHalf = Burger();
     CustomerController* atThirteenAndAHalf = Burger();
     CustomerController* late = SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
-        t.customerPatience = 10;
-        t.customerNeeds = 1;
-        t.askingSideRequestChance = 0;
-        t.sideReqWithNoMainOrderChance = 0;
+        t.patience.customerPatience = 10;
+        t.order.customerNeeds = 1;
+        t.order.askingSideRequestChance = 0;
+        t.order.sideReqWithNoMainOrderChance = 0;
     });
     struct Row {
         CustomerController* customer;
@@ -104,13 +99,13 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
         StepExact(h.world(), row.atSixtyFourths - now);
         now = row.atSixtyFourths;
         ASSERT_FALSE(row.customer->isLeaving);
-        const int before = MainGameController::totalMoneyMade;
+        const int before = Session().totalMoneyMade;
         row.customer->ReceiveOrder(kPlainBurger);
         const int payment = 15 + row.tip;
-        EXPECT_EQ(MainGameController::totalMoneyMade - before, payment) << now / 64.0 << " s";
+        EXPECT_EQ(Session().totalMoneyMade - before, payment) << now / 64.0 << " s";
         EXPECT_TRUE(LogHas("FinalMoney: 15/0/" + std::to_string(row.tip) + "/0")) << now / 64.0 << " s";
         EXPECT_TRUE(LogHas("FinalMoney: " + std::to_string(payment)));
-        EXPECT_EQ(row.customer->moodIndex, 2);
+        EXPECT_EQ(row.customer->patience.moodIndex, 2);
         EXPECT_TRUE(row.customer->isLeaving);
     }
 }
@@ -137,9 +132,9 @@ TEST_F(CustomerPaymentTest, PaymentShowsTheMoneyPlaysTheCoinAndTheCustomerLeaves
 TEST_F(CustomerPaymentTest, AnImpatientCustomerPaysTheSameWithoutTheHappyEffect) {
     CustomerController* c = Burger();
     StepExact(h.world(), 20 * kPerSecond);
-    ASSERT_LT(c->currentCustomerPatience, c->customerPatience * 0.5f);
+    ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience * 0.5f);
     c->ReceiveOrder(kPlainBurger);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 15 + 10);
+    EXPECT_EQ(Session().totalMoneyMade, 15 + 10);
     StepExact(h.world(), kPerSecond);
     EXPECT_EQ(GameObject::Find("VisualGfx"), nullptr);
     EXPECT_FALSE(Played(h.audio(), 4));
@@ -167,15 +162,15 @@ TEST_F(CustomerPaymentTest, DrinkThenDishPaysInTheFrameTheDishArrives) {
     CustomerController* c = BaconAndCoffee();
     StepExact(h.world(), 5 * kPerSecond - 1);
     Deliver([c] { c->ReceiveSideRequest(1); });
-    EXPECT_TRUE(c->sideRequestIsFulfilled);
-    EXPECT_FALSE(c->sideReq->activeSelf());
+    EXPECT_TRUE(c->order.sideRequestIsFulfilled);
+    EXPECT_FALSE(c->order.sideReq->activeSelf());
     EXPECT_TRUE(Played(h.audio(), 13));
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
-    EXPECT_TRUE(LogHas(c->customerName + " received a side-request, ID: 0 - Original request ID was: 0"));
+    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_TRUE(LogHas(c->order.customerName + " received a side-request, ID: 0 - Original request ID was: 0"));
 
     StepExact(h.world(), 7 * kPerSecond + kPerSecond / 2 - 1);
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });  // 12.5 s after creation
-    EXPECT_EQ(MainGameController::totalMoneyMade, 67);
+    EXPECT_EQ(Session().totalMoneyMade, 67);
     EXPECT_TRUE(LogHas("mainOrderPrice: 20 // sideReqPrice: 15"));
     EXPECT_TRUE(LogHas("FinalMoney: 20/15/18/14"));
     EXPECT_TRUE(c->isLeaving);
@@ -184,16 +179,16 @@ TEST_F(CustomerPaymentTest, DrinkThenDishPaysInTheFrameTheDishArrives) {
 TEST_F(CustomerPaymentTest, DishThenDrinkPaysInTheFrameTheDrinkArrives) {
     CustomerController* c = BaconAndCoffee();
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });
-    EXPECT_TRUE(c->mainOrderIsFulfilled);
-    EXPECT_FALSE(c->productImage->transform().GetChild(0)->gameObject()->activeSelf()) << "the dish is ticked off";
+    EXPECT_TRUE(c->order.mainOrderIsFulfilled);
+    EXPECT_FALSE(c->order.productImage->transform().GetChild(0)->gameObject()->activeSelf()) << "the dish is ticked off";
     EXPECT_TRUE(Played(h.audio(), 13));
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
 
     StepExact(h.world(), 10);
     Deliver([c] { c->ReceiveSideRequest(1); });
-    EXPECT_GT(MainGameController::totalMoneyMade, 35);
-    EXPECT_EQ(c->moodIndex, 2);
+    EXPECT_GT(Session().totalMoneyMade, 35);
+    EXPECT_EQ(c->patience.moodIndex, 2);
     EXPECT_TRUE(c->isLeaving);
 }
 
@@ -206,8 +201,8 @@ TEST_F(CustomerPaymentTest, AWrongDishIsRefused) {
         Log::Clear();
         c->ReceiveOrder(plate);
         StepExact(h.world(), 1);
-        EXPECT_EQ(MainGameController::totalMoneyMade, 0);
-        EXPECT_EQ(c->moodIndex, 3);
+        EXPECT_EQ(Session().totalMoneyMade, 0);
+        EXPECT_EQ(c->patience.moodIndex, 3);
         EXPECT_EQ(Face(c), "glyph:😠");
         EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>{1});
         EXPECT_TRUE(c->isLeaving);
@@ -218,30 +213,30 @@ TEST_F(CustomerPaymentTest, AWrongDishIsRefused) {
 TEST_F(CustomerPaymentTest, TheWrongDrinkIsRefused) {
     CustomerController* c = SpawnCustomer("Customer-Tutorial-3", kSeat);  // wants milk, drink 3
     c->ReceiveSideRequest(4);
-    EXPECT_TRUE(LogHas(c->customerName + " received a side-request, ID: 3 - Original request ID was: 2"));
+    EXPECT_TRUE(LogHas(c->order.customerName + " received a side-request, ID: 3 - Original request ID was: 2"));
     EXPECT_TRUE(LogHas("Order is not correct."));
     EXPECT_TRUE(c->isLeaving);
     StepExact(h.world(), 2);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
 }
 
 TEST_F(CustomerPaymentTest, ADrinkOnlyOrderPaysForTheDrinkAlone) {
     CustomerController* c = SpawnCustomer("Customer-Tutorial-3", kSeat);
     Deliver([c] { c->ReceiveSideRequest(3); });
     EXPECT_TRUE(LogHas("mainOrderPrice: 0 // sideReqPrice: 10"));
-    EXPECT_EQ(c->moodIndex, 2);
+    EXPECT_EQ(c->patience.moodIndex, 2);
 }
 
 TEST_F(CustomerPaymentTest, ADishForADrinkOnlyCustomerIsJudgedButNeverPaid) {
     CustomerController* c = SpawnCustomer("Customer-Tutorial-2", kSeat);  // its hidden dish is 1, 2, 5, 4, 10
     c->ReceiveOrder({1, 2, 5, 4, 10});
     StepExact(h.world(), 2);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
     EXPECT_TRUE(Played(h.audio(), 13));
     c->ReceiveOrder({1});
     EXPECT_TRUE(c->isLeaving);
-    EXPECT_EQ(c->moodIndex, 3);
+    EXPECT_EQ(c->patience.moodIndex, 3);
 }
 
 TEST_F(CustomerPaymentTest, ACandyIsAlwaysTakenAndUsesUpTheStock) {
@@ -251,7 +246,7 @@ TEST_F(CustomerPaymentTest, ACandyIsAlwaysTakenAndUsesUpTheStock) {
         CustomerController* c = Burger();
         c->ReceiveCandy();
         EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), left);
-        EXPECT_TRUE(LogHas(c->customerName + " received a candy!"));
+        EXPECT_TRUE(LogHas(c->order.customerName + " received a candy!"));
         EXPECT_FALSE(c->isLeaving);
     }
     EXPECT_TRUE(Played(h.audio(), 13));
@@ -267,17 +262,17 @@ TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersTha
     drink->SetTag("deliverySideRequest");
     for (GameObject* o : {candy, drink}) o->transform().localPosition = thirsty->transform().position() + Vector3(0.3f, 0, 0);
 
-    CandyController::canDeliverCandy = true;
-    SideRequestsController::canDeliverSideRequest = true;
+    Session().canDeliverCandy = true;
+    Session().canDeliverSideRequest = true;
     StepExact(h.world(), 1);
-    EXPECT_TRUE(thirsty->isCloseEnoughToCandy);
-    EXPECT_TRUE(thirsty->isCloseEnoughToSideRequest);
-    EXPECT_TRUE(hungry->isCloseEnoughToCandy) << "both stand at the same seat";
-    EXPECT_FALSE(hungry->isCloseEnoughToSideRequest) << "it ordered no drink";
+    EXPECT_TRUE(thirsty->reach.isCloseEnoughToCandy);
+    EXPECT_TRUE(thirsty->reach.isCloseEnoughToSideRequest);
+    EXPECT_TRUE(hungry->reach.isCloseEnoughToCandy) << "both stand at the same seat";
+    EXPECT_FALSE(hungry->reach.isCloseEnoughToSideRequest) << "it ordered no drink";
 
     hungry->StartRoutine(hungry->leave());
     candy->transform().localPosition = {-2, -3, 0};
     StepExact(h.world(), 1);
-    EXPECT_FALSE(thirsty->isCloseEnoughToCandy);
-    EXPECT_TRUE(hungry->isCloseEnoughToCandy) << "a leaving customer is no longer tested";
+    EXPECT_FALSE(thirsty->reach.isCloseEnoughToCandy);
+    EXPECT_TRUE(hungry->reach.isCloseEnoughToCandy) << "a leaving customer is no longer tested";
 }

@@ -2,6 +2,7 @@
 // test darkens whoever would receive it, and letting go hands the dish over.
 #include <gtest/gtest.h>
 
+#include "common/GameState.h"
 #include "platform/render/Renderer.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
@@ -22,9 +23,9 @@ protected:
             Controller()->availableSeatForCustomers[seat] = false;
         h.Seconds(4.6f);  // the dispensers open when the start delay ends
         customer = SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
-            t.customerNeeds = 2;  // cheese sandwich: 1, 5, 10
-            t.askingSideRequestChance = 0;
-            t.sideReqWithNoMainOrderChance = 0;
+            t.order.customerNeeds = 2;  // cheese sandwich: 1, 5, 10
+            t.order.askingSideRequestChance = 0;
+            t.order.sideReqWithNoMainOrderChance = 0;
         });
         h.Seconds(2);
         ASSERT_TRUE(customer->isOnSeat);
@@ -36,7 +37,7 @@ protected:
             h.Frames(20);  // the dispenser and the plate rest a moment
         }
     }
-    Color Tint() { return customer->customerBody->GetComponent<Renderer>()->material.color; }
+    Color Tint() { return customer->patience.customerBody->GetComponent<Renderer>()->material.color; }
 
     GameHarness h;
     CustomerController* customer = nullptr;
@@ -50,17 +51,17 @@ TEST_P(CustomerServingTest, CarryingTheRightDishToTheCustomerGetsItPaid) {
 
     h.Press(plate);
     h.MoveTo(Vector3(plate.x, 0.2f, 0), 6);
-    EXPECT_FALSE(customer->isCloseEnoughToDelivery);
+    EXPECT_FALSE(customer->reach.isCloseEnoughToDelivery);
     EXPECT_EQ(Tint(), Color(1, 1, 1, 1));
     h.MoveTo(there, 6);
     h.MoveTo(there, 2);
-    EXPECT_TRUE(customer->isCloseEnoughToDelivery);
+    EXPECT_TRUE(customer->reach.isCloseEnoughToDelivery);
     EXPECT_EQ(Tint(), Color(0.5f, 0.5f, 0.5f, 1)) << "the customer who would receive it darkens";
     h.Release();
 
     EXPECT_TRUE(customer->isLeaving);
-    EXPECT_EQ(customer->moodIndex, 2);
-    EXPECT_GT(MainGameController::totalMoneyMade, 15);
+    EXPECT_EQ(customer->patience.moodIndex, 2);
+    EXPECT_GT(Session().totalMoneyMade, 15);
     EXPECT_TRUE(Played(h.audio(), 2));
 }
 
@@ -68,8 +69,8 @@ TEST_P(CustomerServingTest, TheWrongStackIsRefused) {
     Stack({"Ingredient-01", "Ingredient-10", "Ingredient-05"}, "serverPlate-1");
     h.Drag(h.PositionOf("serverPlate-1"), customer->transform().position() + Vector3(0, -0.5f, 0), 12);
     EXPECT_TRUE(customer->isLeaving);
-    EXPECT_EQ(customer->moodIndex, 3);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(customer->patience.moodIndex, 3);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_TRUE(Played(h.audio(), 1));
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
 #include "game/MainGameController.h"
-#include "menus/PrefKeys.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

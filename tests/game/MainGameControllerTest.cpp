@@ -1,5 +1,6 @@
 // The game controller on the real "Game" scene: setup from the saved mode, the
 // start delay, the tall-screen camera fit and the seating of customers.
+#include "common/GameState.h"
 #include "game/MainGameController.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,17 @@ TEST(MainGameControllerTest, CareerGameTakesTheLevelFromTheStoreAndSpacesItsCust
     GameHarness h;
     SetCareerLevel(750, 150, {1, 2}, true);
     h.Load("Game");
-    EXPECT_EQ(MainGameController::gameMode, "CAREER");
-    EXPECT_EQ(MainGameController::requiredBalance, 750);
+    EXPECT_EQ(Session().gameMode, "CAREER");
+    EXPECT_EQ(Session().requiredBalance, 750);
     EXPECT_EQ(Controller()->availableTime, 150);
-    EXPECT_TRUE(MainGameController::canUseCandy);
-    EXPECT_FALSE(MainGameController::gameIsStarted);
+    EXPECT_TRUE(Session().canUseCandy);
+    EXPECT_FALSE(Session().gameIsStarted);
     EXPECT_TRUE(h.Find("Countdown")->activeInHierarchy());
 
     const float first = SecondsUntilFirstCustomer(h, 8);
     EXPECT_GE(first, 5.5f - 1e-4f);
     EXPECT_LE(first, 5.5f + 3 * kFrame);
-    EXPECT_TRUE(MainGameController::gameIsStarted);
+    EXPECT_TRUE(Session().gameIsStarted);
     EXPECT_EQ(GameObject::Find("Countdown"), nullptr) << "the countdown goes when the start delay ends";
 
     while (Time::SinceSceneLoad() < 11.5f - kFrame) {
@@ -67,7 +68,7 @@ static std::array<int, 4> SeatsChosen(GameHarness& h, const std::array<bool, 4>&
     MainGameController* controller = Controller();
     for (int i = 0; i < rounds; ++i) {
         for (int seat = 0; seat < 4; ++seat) controller->availableSeatForCustomers[seat] = free[seat];
-        controller->canCreateNewCustomer = true;
+        controller->state.canCreateNewCustomer = true;
         h.Frames(1);
         std::vector<CustomerController*> now = Customers();
         if (now.size() != 1) {
@@ -108,7 +109,7 @@ TEST(MainGameControllerTest, WhenEverySeatIsTakenTheNextCustomerComesTheFrameAft
     ASSERT_EQ(first->mySeat, 3);
 
     h.Seconds(7);  // past the 6 s spacing: a customer could come, but no seat is free
-    ASSERT_TRUE(controller->canCreateNewCustomer);
+    ASSERT_TRUE(controller->state.canCreateNewCustomer);
     ASSERT_EQ(Customers().size(), 1u);
 
     first->ReceiveOrder({});  // refused: the customer walks off
@@ -126,7 +127,7 @@ TEST(MainGameControllerTest, NoCustomerComesOnceTheGameIsFinished) {
     GameHarness h;
     h.Load("Game");
     h.Frames(1);
-    MainGameController::gameIsFinished = true;
+    Session().gameIsFinished = true;
     h.Seconds(13);
     EXPECT_TRUE(Customers().empty());
 }
@@ -137,18 +138,18 @@ TEST(MainGameControllerTest, AnUnknownModePlaysAsFreePlay) {
     h.Load("Game");
     Prefs::SetString(PrefKeys::kGameMode, "ARCADE");
     h.Load("Game");
-    EXPECT_EQ(MainGameController::gameMode, "FREEPLAY");
-    EXPECT_EQ(MainGameController::requiredBalance, 10000);
-    EXPECT_TRUE(MainGameController::canUseCandy);
+    EXPECT_EQ(Session().gameMode, "FREEPLAY");
+    EXPECT_EQ(Session().requiredBalance, 10000);
+    EXPECT_TRUE(Session().canUseCandy);
 }
 
 TEST(MainGameControllerTest, FreePlayIsTheGameWhenNoModeIsSaved) {
     GameHarness h;
     h.Load("Game");
-    EXPECT_EQ(MainGameController::gameMode, "FREEPLAY");
-    EXPECT_EQ(MainGameController::requiredBalance, 10000);
-    EXPECT_TRUE(MainGameController::canUseCandy);
-    EXPECT_FALSE(MainGameController::isTutorial);
+    EXPECT_EQ(Session().gameMode, "FREEPLAY");
+    EXPECT_EQ(Session().requiredBalance, 10000);
+    EXPECT_TRUE(Session().canUseCandy);
+    EXPECT_FALSE(Session().isTutorial);
     EXPECT_FALSE(h.Find("TutorialManager") == nullptr);
     const float first = SecondsUntilFirstCustomer(h, 7);
     EXPECT_NEAR(first, 5.5f, 3 * kFrame);
@@ -160,8 +161,8 @@ TEST(MainGameControllerTest, TutorialStartsAtOnceAndSeatsItsFirstCustomerInSeatO
     Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
     Prefs::SetInt(PrefKeys::kIsTutorial, 1);
     h.Load("Game");
-    EXPECT_TRUE(MainGameController::isTutorial);
-    EXPECT_TRUE(MainGameController::gameIsStarted);
+    EXPECT_TRUE(Session().isTutorial);
+    EXPECT_TRUE(Session().gameIsStarted);
     EXPECT_TRUE(h.Find("TutorialModeIndicator")->activeInHierarchy());
     EXPECT_EQ(GameObject::Find("Countdown"), nullptr) << "hidden in the tutorial";
     EXPECT_EQ(GameObject::Find("LevelTimeHolder"), nullptr) << "no clock in the tutorial";
@@ -171,7 +172,7 @@ TEST(MainGameControllerTest, TutorialStartsAtOnceAndSeatsItsFirstCustomerInSeatO
     CustomerController* customer = Customers().front();
     EXPECT_EQ(customer->mySeat, 1);
     EXPECT_EQ(customer->tutorialCustomerID, 1);
-    EXPECT_EQ(customer->productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
+    EXPECT_EQ(customer->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
 
     // Only one tutorial customer at a time, however long the seats stay free.
     h.Seconds(8);
@@ -191,25 +192,25 @@ TEST(MainGameControllerTest, OwnedShopItemsShowTheirDecorations) {
 TEST(MainGameControllerTest, ANewGameForgetsWhatTheLastOneLeft) {
     GameHarness h;
     h.Load("Game");
-    MainGameController::gameIsFinished = true;
-    MainGameController::totalMoneyMade = 480;
-    MainGameController::totalPenalties = 3;
-    MainGameController::maxSlotState = 2;
+    Session().gameIsFinished = true;
+    Session().totalMoneyMade = 480;
+    Session().totalPenalties = 3;
+    Session().maxSlotState = 2;
     h.Load("Game");
-    EXPECT_FALSE(MainGameController::gameIsFinished);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
-    EXPECT_EQ(MainGameController::totalPenalties, 0);
-    EXPECT_EQ(MainGameController::maxSlotState, 6);
-    EXPECT_EQ(MainGameController::globalTrashLoss, 15);
+    EXPECT_FALSE(Session().gameIsFinished);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalPenalties, 0);
+    EXPECT_EQ(Session().maxSlotState, 6);
+    EXPECT_EQ(Session().globalTrashLoss, 15);
 }
 
 TEST(MainGameControllerTest, MoneyBelowZeroReadsZeroAfterTheControllersTick) {
     GameHarness h;
     h.Load("Game");
     h.Frames(1);
-    MainGameController::totalMoneyMade = -30;
+    Session().totalMoneyMade = -30;
     h.Frames(1);
-    EXPECT_EQ(MainGameController::totalMoneyMade, 0);
+    EXPECT_EQ(Session().totalMoneyMade, 0);
 }
 
 struct CameraCase {

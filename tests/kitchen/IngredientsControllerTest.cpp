@@ -1,16 +1,15 @@
-#include "kitchen/IngredientsController.h"
+#include "common/GameState.h"
 
 #include <gtest/gtest.h>
 
-#include "game/MainGameController.h"
-#include "menus/PrefKeys.h"
-#include "platform/core/Time.h"
-#include "platform/prefs/Prefs.h"
+#include "common/PrefKeys.h"
 #include "kitchen/ProductMover.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Physics.h"
+#include "platform/prefs/Prefs.h"
 #include "serving/PlateController.h"
 #include "tests/kitchen/KitchenPlay.h"
 
@@ -68,7 +67,7 @@ TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     EXPECT_EQ(mover->factoryID, c.id);
     EXPECT_EQ(mover->needsProcess, c.colliderOn);
     EXPECT_EQ(item->transform().localScale, c.scale);
-    EXPECT_TRUE(IngredientsController::itemIsInHand);
+    EXPECT_TRUE(Session().itemIsInHand);
     EXPECT_EQ(SfxCount(h, 5), 1);
 
     // Carried: lifted above the pointer, in front of the counter, half as big again.
@@ -86,7 +85,7 @@ TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     h.Release();
     h.Frames(1);
     EXPECT_FALSE(kept);
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(Session().itemIsInHand);
 }
 
 void PrintTo(const TakenCase& c, std::ostream* out) { *out << c.name << " (ingredient " << c.id << ")"; }
@@ -120,7 +119,7 @@ TEST_F(DispenserTest, AMouseSlidingOntoADispenserTakesNothing) {
     h.Press(kEmptyCounter);
     h.MoveTo(h.PositionOf(DispenserName(3)));
     EXPECT_EQ(IngredientInHand(), nullptr);
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
 }
 
@@ -150,7 +149,7 @@ TEST_F(DispenserTest, ReArmsOnlyAQuarterOfASecondOfGameTimeAfterGiving) {
 
     h.Press(dispenser);  // 2 frames after the first press
     EXPECT_EQ(IngredientInHand(), nullptr);
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
 
     // A paused game holds the re-arm.
@@ -202,10 +201,10 @@ TEST(DispenserBeforeTheStart, GivesNothingDuringTheCountdown) {
     Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
     h.Load("Game");
     h.Seconds(1);
-    ASSERT_FALSE(MainGameController::gameIsStarted);
+    ASSERT_FALSE(Session().gameIsStarted);
     h.Press(h.PositionOf(DispenserName(1)));
     EXPECT_EQ(IngredientInHand(), nullptr);
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
 }
 

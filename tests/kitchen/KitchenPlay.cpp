@@ -4,27 +4,19 @@
 
 #include <cstdio>
 
+#include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
-#include "game/MainGameController.h"
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/ProductMover.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene_io/Templates.h"
 #include "presentation/MusicPlayer.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/PlateController.h"
-#include "tutorial/TutorialManager.h"
 
 namespace kitchen_play {
-
-KitchenHarness::~KitchenHarness() {
-    SfxPlayer::instance = nullptr;
-    MusicPlayer::instance = nullptr;
-    TutorialManager::instance = nullptr;
-}
 
 namespace {
 void MakeSoundPlayers() {
@@ -37,7 +29,7 @@ void StartFreePlay(GameHarness& h) {
     Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
     h.Load("Game");
     h.Seconds(4.6f);
-    ASSERT_TRUE(MainGameController::gameIsStarted) << "the countdown did not end";
+    ASSERT_TRUE(Session().gameIsStarted) << "the countdown did not end";
 }
 
 void StartTutorial(GameHarness& h) {
@@ -46,7 +38,7 @@ void StartTutorial(GameHarness& h) {
     Prefs::SetInt(PrefKeys::kIsTutorial, 1);
     h.Load("Game");
     h.Frames(2);
-    ASSERT_TRUE(MainGameController::isTutorial);
+    ASSERT_TRUE(Session().isTutorial);
 }
 
 std::string DispenserName(int id) {
@@ -151,10 +143,10 @@ std::vector<CustomerController*> WaitForSeatedCustomers(GameHarness& h, size_t c
 }
 
 void OrdersOnlyItsDish(CustomerController* customer) {
-    customer->customerSideReq = -1;
-    customer->isOnlyAskingForDrink = false;
-    customer->mainOrderIsFulfilled = false;
-    customer->sideRequestIsFulfilled = false;
+    customer->order.customerSideReq = -1;
+    customer->order.isOnlyAskingForDrink = false;
+    customer->order.mainOrderIsFulfilled = false;
+    customer->order.sideRequestIsFulfilled = false;
 }
 
 }  // namespace kitchen_play

@@ -13,13 +13,10 @@ class ProductMover;
 
 namespace kitchen_play {
 
-// The game harness of these tests. The sound players and the tutorial manager
-// a game makes are kept in class-wide handles; they are cleared when the
-// harness goes, so that the next test's world never resolves them.
+// The game harness of these tests; each one starts a fresh run of the game.
 class KitchenHarness : public GameHarness {
 public:
     using GameHarness::GameHarness;
-    ~KitchenHarness();
 };
 
 // The lift of a carried ingredient above the pointer.

@@ -1,3 +1,4 @@
+#include "common/GameState.h"
 #include "kitchen/ProductMover.h"
 
 #include <gtest/gtest.h>
@@ -5,13 +6,11 @@
 #include <cmath>
 
 #include "kitchen/GrillController.h"
-#include "kitchen/IngredientsController.h"
 #include "platform/core/Log.h"
 #include "platform/input/Collider.h"
 #include "platform/render/Renderer.h"
 #include "serving/PlateController.h"
 #include "tests/kitchen/KitchenPlay.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 using namespace kitchen_play;
@@ -202,7 +201,7 @@ protected:
 TEST_F(SecondDragTest, ACookedIngredientIsCarriedFromTheGrillToAPlate) {
     GameObject* grillObject = h.Find("Grill");
     h.Press(cooked->transform().position());
-    EXPECT_TRUE(IngredientsController::itemIsInHand);
+    EXPECT_TRUE(Session().itemIsInHand);
     h.MoveTo(PointerFor(h.PositionOf("serverPlate-1")));
     h.Release();
     PlateController* plate = Plate(h, "serverPlate-1");
@@ -252,7 +251,7 @@ TEST_F(SecondDragTest, CannotBePickedWhileItsNearestPlateIsFull) {
     ASSERT_TRUE(Plate(h, "serverPlate-1")->deliveryQueueIsFull);
     // Plate 1 is the one nearest to the grill.
     h.Press(cooked->transform().position());
-    EXPECT_FALSE(IngredientsController::itemIsInHand);
+    EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
     EXPECT_EQ(cooked->transform().parent(), &h.Find("Grill")->transform());
 }
@@ -288,16 +287,16 @@ void StartTutorialWithItsFirstCustomer(GameHarness& h) {
 TEST_P(TutorialRequests, FollowTheStepAndTheIngredient) {
     KitchenHarness h;
     StartTutorialWithItsFirstCustomer(h);
-    TutorialManager::currentTutorialStep = GetParam().step;
+    Session().currentTutorialStep = GetParam().step;
     Log::Clear();
     PutOnPlate(h, GetParam().id, "serverPlate-1");
     ASSERT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 1);
     if (GetParam().askedStep < 0) {
         EXPECT_FALSE(Log::Contains("currentTutorialStep: "));
-        EXPECT_EQ(TutorialManager::currentTutorialStep, GetParam().step);
+        EXPECT_EQ(Session().currentTutorialStep, GetParam().step);
     } else {
         EXPECT_TRUE(Log::Contains("currentTutorialStep: " + std::to_string(GetParam().askedStep)));
-        EXPECT_EQ(TutorialManager::currentTutorialStep, GetParam().askedStep);
+        EXPECT_EQ(Session().currentTutorialStep, GetParam().askedStep);
     }
 }
 
@@ -319,9 +318,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialRequests,
 TEST(TutorialGrillRequest, ARawPattyOnTheGrillAtStep1AsksForStep2) {
     KitchenHarness h;
     StartTutorialWithItsFirstCustomer(h);
-    TutorialManager::currentTutorialStep = 1;
+    Session().currentTutorialStep = 1;
     ASSERT_NE(PutOnGrill(h, 2), nullptr);
-    EXPECT_EQ(TutorialManager::currentTutorialStep, 2);
+    EXPECT_EQ(Session().currentTutorialStep, 2);
 }
 
 }  // namespace

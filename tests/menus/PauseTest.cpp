@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/FocusPause.h"
+#include "common/GameState.h"
 #include "menus/PauseManager.h"
 #include "menus/UIController.h"
 #include "platform/audio/AudioBank.h"
@@ -15,8 +16,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Text.h"
-#include "presentation/MusicPlayer.h"
-#include "presentation/SfxPlayer.h"
 #include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
 
@@ -42,9 +41,7 @@ protected:
     }
 
     void TearDown() override {
-        // The players and the listener volume outlive this test's World.
-        SfxPlayer::instance = nullptr;
-        MusicPlayer::instance = nullptr;
+        // The listener volume outlives this test's World.
         AudioListener::SetVolume(1);
     }
 
@@ -79,7 +76,7 @@ TEST_F(PauseTest, PauseShowsThePanelAndSilencesSoundWhileTheMusicPlaysOn) {
 
     h.Click("Button-Pause");
     EXPECT_TRUE(Log::Contains("Game is Paused..."));
-    EXPECT_TRUE(PauseManager::isPaused);
+    EXPECT_TRUE(Session().isPaused);
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_TRUE(PausePanel()->activeInHierarchy());
     EXPECT_EQ(h.Find("Button-Unpause")->GetComponentInChildren<Text>()->text, "Resume");
@@ -96,7 +93,7 @@ TEST_F(PauseTest, PauseShowsThePanelAndSilencesSoundWhileTheMusicPlaysOn) {
 
     h.Click("Button-Unpause");
     EXPECT_TRUE(Log::Contains("Unpause"));
-    EXPECT_FALSE(PauseManager::isPaused);
+    EXPECT_FALSE(Session().isPaused);
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(MasterVolume(), 1);
     EXPECT_FALSE(PausePanel()->activeSelf());
@@ -115,12 +112,12 @@ TEST_F(PauseTest, TheStartCountdownHoldsWhilePaused) {
     h.Seconds(10);
     EXPECT_EQ(Time::SinceSceneLoad(), sinceLoad);
     EXPECT_EQ(countdown->text, "3");
-    EXPECT_FALSE(MainGameController::gameIsStarted);
+    EXPECT_FALSE(Session().gameIsStarted);
     EXPECT_TRUE(Customers().empty());
 
     h.Click("Button-Unpause");
     h.Seconds(2.6f);
-    EXPECT_TRUE(MainGameController::gameIsStarted) << "the count goes on from where it stopped";
+    EXPECT_TRUE(Session().gameIsStarted) << "the count goes on from where it stopped";
     EXPECT_TRUE(Customers().empty());
     CustomerController* first = FirstCustomer();
     ASSERT_NE(first, nullptr);
@@ -151,20 +148,20 @@ TEST_F(PauseTest, PatienceAndTheNextCustomerWaitForTheGame) {
     for (int i = 0; i < 600 && !c->isOnSeat; ++i) h.Frames(1);
     ASSERT_TRUE(c->isOnSeat);
     h.Seconds(1);
-    ASSERT_LT(c->currentCustomerPatience, c->customerPatience) << "patience runs down while the game runs";
+    ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience) << "patience runs down while the game runs";
     const size_t customers = Customers().size();
 
     h.Click("Button-Pause");
-    const float patience = c->currentCustomerPatience;
+    const float patience = c->patience.currentCustomerPatience;
     // Longer than the spacing between customers.
     h.Seconds(10);
-    EXPECT_EQ(c->currentCustomerPatience, patience);
+    EXPECT_EQ(c->patience.currentCustomerPatience, patience);
     EXPECT_FALSE(c->isLeaving);
     EXPECT_EQ(Customers().size(), customers) << "no customer comes while paused";
 
     h.Click("Button-Unpause");
     h.Seconds(0.5f);
-    EXPECT_LT(c->currentCustomerPatience, patience);
+    EXPECT_LT(c->patience.currentCustomerPatience, patience);
 }
 
 TEST_F(PauseTest, ThePanelCoversThePauseButton) {
@@ -181,7 +178,7 @@ TEST_F(PauseTest, LosingFocusWhilePausedStillResumesToARunningGame) {
     ASSERT_NE(c, nullptr);
 
     PauseOnFocusLoss();
-    EXPECT_TRUE(PauseManager::isPaused);
+    EXPECT_TRUE(Session().isPaused);
     EXPECT_TRUE(PausePanel()->activeInHierarchy());
     PauseOnFocusLoss();
     EXPECT_EQ(LinesWith("Game is Paused..."), 2);
@@ -216,10 +213,10 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         else Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
         h.Load("Game");
         h.Seconds(8);
-        MainGameController::totalMoneyMade = 120;
-        const std::string mode = MainGameController::gameMode;
-        const int goal = MainGameController::requiredBalance;
-        const PauseManager* before = PauseManager::instance.Get();
+        Session().totalMoneyMade = 120;
+        const std::string mode = Session().gameMode;
+        const int goal = Session().requiredBalance;
+        const PauseManager* before = Session().pauseManager.Get();
         const std::map<std::string, PrefValue> stored = h.prefs().All();
         Log::Clear();
         h.audio().calls.clear();
@@ -229,15 +226,15 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
             h.Click("Button-Restart");
         } else {
             // As the end-of-game panel's retry button does.
-            ASSERT_TRUE(UIController::instance);
-            UIController::instance->Restart();
+            ASSERT_TRUE(Session().uiController);
+            Session().uiController->Restart();
             h.Frames(1);
         }
 
-        ASSERT_TRUE(PauseManager::instance);
-        EXPECT_NE(PauseManager::instance.Get(), before) << "the scene was loaded again";
+        ASSERT_TRUE(Session().pauseManager);
+        EXPECT_NE(Session().pauseManager.Get(), before) << "the scene was loaded again";
         EXPECT_EQ(Time::TimeScale(), 1);
-        EXPECT_FALSE(PauseManager::isPaused);
+        EXPECT_FALSE(Session().isPaused);
         EXPECT_EQ(MasterVolume(), 1);
         EXPECT_FALSE(PausePanel()->activeSelf());
         EXPECT_TRUE(Log::Contains("Unpause"));
@@ -245,11 +242,11 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>(clicks, kClick));
 
         EXPECT_EQ(h.prefs().All(), stored) << "restarting writes nothing";
-        EXPECT_EQ(MainGameController::gameMode, mode);
-        EXPECT_EQ(MainGameController::requiredBalance, goal);
-        EXPECT_EQ(MainGameController::isTutorial, row.tutorial);
-        EXPECT_EQ(MainGameController::totalMoneyMade, 0);
-        EXPECT_EQ(MainGameController::gameIsStarted, row.tutorial);
+        EXPECT_EQ(Session().gameMode, mode);
+        EXPECT_EQ(Session().requiredBalance, goal);
+        EXPECT_EQ(Session().isTutorial, row.tutorial);
+        EXPECT_EQ(Session().totalMoneyMade, 0);
+        EXPECT_EQ(Session().gameIsStarted, row.tutorial);
         EXPECT_TRUE(Customers().empty());
         EXPECT_LT(Time::SinceSceneLoad(), 0.05f);
 

@@ -2,6 +2,7 @@
 // meets them: first launch, effects off, music muted, tapping the switches.
 #include <gtest/gtest.h>
 
+#include "common/GameState.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
@@ -65,7 +66,7 @@ TEST_F(AudioPlayersTest, WithEffectsOffNoEffectPlaysButTheMusicGoesOn) {
     StartApp();
     EXPECT_FALSE(Log::Contains("Game is Inited!"));
     EXPECT_TRUE(Log::Contains("globalSoundState: False"));
-    for (int id = 0; id < GameSounds::kEffectCount; ++id) SfxPlayer::instance->PlaySfx(id);
+    for (int id = 0; id < GameSounds::kEffectCount; ++id) RunState().sfxPlayer->PlaySfx(id);
     EXPECT_TRUE(h.audio().Of(Kind::PlayOneShot).empty());
     ASSERT_EQ(MusicStarts(h.audio()).size(), 1u);
     EXPECT_GT(MusicStarts(h.audio())[0].volume, 0);
@@ -98,7 +99,7 @@ TEST_F(AudioPlayersTest, EachTapFlipsTheSwitchItsKeyAndItsLabel) {
         h.Click("Switch-Sound");
         EXPECT_EQ(Prefs::GetInt(PrefKeys::kSoundState), state);
         EXPECT_EQ(Label("Switch-Sound"), state ? "On" : "Off");
-        EXPECT_EQ(MusicPlayer::globalSoundState, state == 1);
+        EXPECT_EQ(RunState().globalSoundState, state == 1);
         EXPECT_EQ(GameObject::Find("Switch-Sound")->GetComponent<Image>()->sprite.texture,
                   state ? "glyph:🔊" : "glyph:🔇");
 
@@ -113,10 +114,10 @@ TEST_F(AudioPlayersTest, EachTapFlipsTheSwitchItsKeyAndItsLabel) {
 
 TEST_F(AudioPlayersTest, EffectsOverlapInsteadOfCuttingEachOtherOff) {
     StartApp();
-    SfxPlayer::instance->PlaySfx(2);
-    SfxPlayer::instance->PlaySfx(13);
+    RunState().sfxPlayer->PlaySfx(2);
+    RunState().sfxPlayer->PlaySfx(13);
     h.Frames(1);
-    SfxPlayer::instance->PlaySfx(4);
+    RunState().sfxPlayer->PlaySfx(4);
     EXPECT_EQ(EffectsPlayed(h.audio()), (std::vector<int>{2, 13, 4}));
     EXPECT_TRUE(h.audio().Of(Kind::StopSource).empty());
 }
@@ -125,7 +126,7 @@ TEST_F(AudioPlayersTest, ThePlayersOutliveSceneLoads) {
     StartApp();
     h.Load("Game");
     EXPECT_NE(GameObject::FindWithTag("MusicPlayer"), nullptr);
-    EXPECT_TRUE(SfxPlayer::instance);
+    EXPECT_TRUE(RunState().sfxPlayer);
     h.Frames(2);
     EXPECT_EQ(MusicStarts(h.audio()).size(), 1u) << "the music goes on across the load";
 }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "game/GameRegistry.h"
 #include "platform/audio/AudioBank.h"
 #include "presentation/GameSounds.h"
 #include "presentation/SoundSynth.h"

@@ -1,13 +1,13 @@
+#include "common/GameState.h"
 #include "serving/PlateController.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
-#include "game/MainGameController.h"
-#include "menus/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Prefs.h"
@@ -104,7 +104,7 @@ TEST_P(PlateTest, IsCarriedSeeThroughAndComesBackWithItsQueue) {
 TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     Serve({1, 4, 3});
     Serve({6, 8}, "serverPlate-3");
-    MainGameController::totalMoneyMade = 40;
+    Session().totalMoneyMade = 40;
     GameObject* bin = h.Find("TrashBin");
     const Vector3 b = bin->transform().position();
 
@@ -115,8 +115,8 @@ TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     h.Release();
     h.Frames(1);
 
-    EXPECT_EQ(MainGameController::totalMoneyMade, 25);
-    EXPECT_EQ(MainGameController::totalPenalties, 1);
+    EXPECT_EQ(Session().totalMoneyMade, 25);
+    EXPECT_EQ(Session().totalPenalties, 1);
     EXPECT_TRUE(Log::Contains("totalPenalties: 1"));
     EXPECT_EQ(SfxCount(h, 1), 1);
     PlateController* plate = Plate(h, "serverPlate-3");
@@ -143,7 +143,7 @@ TEST_P(PlateTest, OutsideTheBinsReachNothingIsThrownAway) {
     CarryPlate("serverPlate-3", {b.x - 0.9f, b.y, 0});
     EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture, "glyph:🗑️");
     h.Release();
-    EXPECT_EQ(MainGameController::totalPenalties, 0);
+    EXPECT_EQ(Session().totalPenalties, 0);
     EXPECT_EQ(Plate(h, "serverPlate-3")->deliveryQueueItems, 2);
 }
 
@@ -174,22 +174,22 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
     OrdersOnlyItsDish(customer);
-    const int price = customer->availableProducts[customer->customerNeeds]->GetComponent<ProductManager>()->price;
+    const int price = customer->order.availableProducts[customer->order.customerNeeds]->GetComponent<ProductManager>()->price;
 
-    Serve(customer->productIngredientsIDs);
+    Serve(customer->order.productIngredientsIDs);
     CarryPlate("serverPlate-1", customer->transform().position());
-    ASSERT_TRUE(customer->isCloseEnoughToDelivery);
+    ASSERT_TRUE(customer->reach.isCloseEnoughToDelivery);
     // Paid in the release frame: set the customer's age then to what the case needs.
-    customer->creationTime = NextFrameTime() - (customer->customerPatience - c.patienceLeft);
-    const int before = MainGameController::totalMoneyMade;
+    customer->payment.creationTime = NextFrameTime() - (customer->patience.customerPatience - c.patienceLeft);
+    const int before = Session().totalMoneyMade;
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is correct."));
     const int payment = price + c.tip + c.bonus;
-    EXPECT_EQ(MainGameController::totalMoneyMade, before + payment);
+    EXPECT_EQ(Session().totalMoneyMade, before + payment);
     EXPECT_TRUE(Log::Contains("FinalMoney: " + std::to_string(price) + "/0/" + std::to_string(c.tip) + "/" +
                               std::to_string(c.bonus)));
-    EXPECT_EQ(customer->moodIndex, 2);
+    EXPECT_EQ(customer->patience.moodIndex, 2);
     EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 0);
     EXPECT_TRUE(ItemsOn(h.Find("serverPlate-1")).empty());
 
@@ -231,19 +231,19 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
     OrdersOnlyItsDish(customer);
-    customer->productIngredientsIDs = {1, 5, 10};
-    customer->productIngredients = 3;
+    customer->order.productIngredientsIDs = {1, 5, 10};
+    customer->order.productIngredients = 3;
 
     Serve(GetParam().served);
     CarryPlate("serverPlate-1", customer->transform().position());
-    const int before = MainGameController::totalMoneyMade;
+    const int before = Session().totalMoneyMade;
     Log::Clear();
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is not correct."));
-    EXPECT_EQ(customer->moodIndex, 3);
+    EXPECT_EQ(customer->patience.moodIndex, 3);
     EXPECT_TRUE(customer->isLeaving);
-    EXPECT_EQ(MainGameController::totalMoneyMade, before);
+    EXPECT_EQ(Session().totalMoneyMade, before);
     const std::vector<int>& served = GetParam().served;
     for (size_t i = 0; i < served.size(); ++i)
         EXPECT_TRUE(Log::Contains("Delivery Items ID " + std::to_string(i) + " = " + std::to_string(served[i])));
@@ -279,14 +279,14 @@ TEST_F(PlateFixture, OfTwoCustomersInReachTheLaterInTagOrderReceives) {
     Serve({1});
     Vector3 a = first->transform().position(), b = later->transform().position();
     CarryPlate("serverPlate-1", {(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
-    ASSERT_TRUE(first->isCloseEnoughToDelivery);
-    ASSERT_TRUE(later->isCloseEnoughToDelivery);
+    ASSERT_TRUE(first->reach.isCloseEnoughToDelivery);
+    ASSERT_TRUE(later->reach.isCloseEnoughToDelivery);
     h.Release();
 
     EXPECT_TRUE(later->isLeaving);
-    EXPECT_EQ(later->moodIndex, 3);
+    EXPECT_EQ(later->patience.moodIndex, 3);
     EXPECT_FALSE(first->isLeaving);
-    EXPECT_NE(first->moodIndex, 3);
+    EXPECT_NE(first->patience.moodIndex, 3);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "game/GameRegistry.h"
+#include "app/GameRegistry.h"
+#include "common/GameState.h"
 #include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioListener.h"
@@ -23,6 +24,7 @@ GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
     RegisterGame();
     InstallEngineServices(*world_);
     SceneManager::Install(*world_);
+    InstallGameState();
     Prefs::Use(prefs_.get());
     Audio::SetDevice(&audio_);
     AudioListener::SetVolume(1);  // global: a test that ended paused must not silence the next

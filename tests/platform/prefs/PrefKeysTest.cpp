@@ -1,4 +1,4 @@
-#include "menus/PrefKeys.h"
+#include "common/PrefKeys.h"
 
 #include <gtest/gtest.h>
 

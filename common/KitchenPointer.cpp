@@ -1,11 +1,12 @@
-#include "kitchen/KitchenPointer.h"
+#include "common/KitchenPointer.h"
 
-#include "kitchen/IngredientsController.h"
+#include "common/GameState.h"
+#include "common/ServingPlate.h"
+#include "common/Tags.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
 #include "platform/render/Renderer.h"
-#include "serving/PlateController.h"
 
 namespace {
 constexpr float kNoCandidate = 1000000.0f;
@@ -42,7 +43,7 @@ bool KitchenPointer::TryPick(Ray& ray, RaycastHit& hitInfo) {
 
 bool KitchenPointer::Accepts(const RaycastHit& hitInfo, const std::string& tag, const GameObject& self) {
     GameObject* hit = hitInfo.gameObject.Get();
-    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !IngredientsController::itemIsInHand;
+    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !Session().itemIsInHand;
 }
 
 Vector3 KitchenPointer::WorldPosition() {
@@ -90,10 +91,10 @@ GameObject* KitchenPointer::Nearest(const std::vector<Ref<GameObject>>& candidat
 }
 
 void KitchenPointer::ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates) {
-    if (!IngredientsController::itemIsInHand || !_target) return;
-    if (skipFullPlates && _target->CompareTag("serverPlate")) {
-        auto* plate = _target->GetComponent<PlateController>();
-        if (plate && plate->deliveryQueueIsFull) return;
+    if (!Session().itemIsInHand || !_target) return;
+    if (skipFullPlates && _target->CompareTag(Tags::kServerPlate)) {
+        auto* plate = _target->GetComponent<ServingPlate>();
+        if (plate && plate->IsDeliveryQueueFull()) return;
     }
     SetColor(_target, Distance(*_target, item) < reach ? reachedTint : plainTint);
 }

@@ -1,4 +1,4 @@
-#include "kitchen/KitchenPointer.h"
+#include "common/KitchenPointer.h"
 
 #include <gtest/gtest.h>
 

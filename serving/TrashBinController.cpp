@@ -1,13 +1,14 @@
-#include "kitchen/TrashBinController.h"
+#include "serving/TrashBinController.h"
 
-#include "kitchen/KitchenPointer.h"
+#include "common/KitchenPointer.h"
+#include "common/Tags.h"
 #include "serving/PlateController.h"
 
 void TrashBinController::Awake() {
     target = nullptr;
     r = GetComponent<Renderer>();
     deliveryPlates.clear();
-    for (GameObject* p : GameObject::FindGameObjectsWithTag("serverPlate")) deliveryPlates.emplace_back(p);
+    for (GameObject* p : GameObject::FindGameObjectsWithTag(Tags::kServerPlate)) deliveryPlates.emplace_back(p);
     distanceToPlates.assign(deliveryPlates.size(), 0);
     isCloseEnoughToTrashbin = false;
     UpdateDoorState(0);

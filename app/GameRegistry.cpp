@@ -1,0 +1,84 @@
+#include "app/GameRegistry.h"
+
+#include "customers/CustomerController.h"
+#include "customers/ProductManager.h"
+#include "game/CountdownDisplay.h"
+#include "game/MainGameController.h"
+#include "kitchen/GrillController.h"
+#include "kitchen/IngredientsController.h"
+#include "kitchen/ProductMover.h"
+#include "menus/PauseManager.h"
+#include "menus/UIController.h"
+#include "platform/core/ComponentRegistry.h"
+#include "presentation/ButtonStateController.h"
+#include "presentation/CoinReward.h"
+#include "presentation/EnvironmentManager.h"
+#include "presentation/FastDestroy.h"
+#include "presentation/GameSounds.h"
+#include "presentation/MusicPlayer.h"
+#include "presentation/SfxPlayer.h"
+#include "presentation/TextMeshController.h"
+#include "presentation/TextureScroller.h"
+#include "serving/PlateController.h"
+#include "serving/SideRequestMover.h"
+#include "serving/TrashBinController.h"
+#include "tutorial/TutorialManager.h"
+
+namespace {
+void RegisterGameControl() {
+    ComponentRegistry::Register<MainGameController>("MainGameController");
+    ComponentRegistry::Register<CountdownDisplay>("CountdownDisplay");
+}
+
+void RegisterCustomers() {
+    ComponentRegistry::Register<CustomerController>("CustomerController");
+    ComponentRegistry::Register<ProductManager>("ProductManager");
+}
+
+void RegisterKitchen() {
+    ComponentRegistry::Register<IngredientsController>("IngredientsController");
+    ComponentRegistry::Register<ProductMover>("ProductMover");
+    ComponentRegistry::Register<GrillController>("GrillController");
+}
+
+// The drink dispenser and the candy dispenser are registered here once their
+// behaviours exist; scenes cannot name them before that.
+void RegisterServing() {
+    ComponentRegistry::Register<PlateController>("PlateController");
+    ComponentRegistry::Register<TrashBinController>("TrashBinController");
+    ComponentRegistry::Register<SideRequestMover>("SideRequestMover");
+}
+
+void RegisterTutorial() { ComponentRegistry::Register<TutorialManager>("TutorialManager"); }
+
+void RegisterMenus() {
+    ComponentRegistry::Register<PauseManager>("PauseManager");
+    ComponentRegistry::Register<UIController>("UIController");
+}
+
+void RegisterAudio() {
+    ComponentRegistry::Register<MusicPlayer>("MusicPlayer");
+    ComponentRegistry::Register<SfxPlayer>("SfxPlayer");
+    ComponentRegistry::Register<ButtonStateController>("ButtonStateController");
+}
+
+void RegisterEffects() {
+    ComponentRegistry::Register<CoinReward>("CoinReward");
+    ComponentRegistry::Register<TextMeshController>("TextMeshController");
+    ComponentRegistry::Register<TextureScroller>("TextureScroller");
+    ComponentRegistry::Register<FastDestroy>("FastDestroy");
+    ComponentRegistry::Register<EnvironmentManager>("EnvironmentManager");
+}
+}  // namespace
+
+void RegisterGame() {
+    RegisterGameSounds();
+    RegisterGameControl();
+    RegisterCustomers();
+    RegisterKitchen();
+    RegisterServing();
+    RegisterTutorial();
+    RegisterMenus();
+    RegisterAudio();
+    RegisterEffects();
+}

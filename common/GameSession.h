@@ -1,0 +1,51 @@
+#pragma once
+// The state of the game being played, shared by every subsystem of the scene:
+// the mode and target, the money and penalties, the tutorial's step, what the
+// player carries, and the scene's managers. A fresh one is made on every scene
+// load, so nothing from the last game (a candy still "in hand", a step of an
+// old tutorial) leaks into the next.
+#include <string>
+
+#include "platform/core/Ref.h"
+
+class TutorialManager;
+class PauseManager;
+class UIController;
+
+class GameSession {
+public:
+    // The mode, target and clock of this game, set when the game controller wakes.
+    bool isTutorial = false;
+    bool isTutorialCustomerPresentInScene = false;
+    bool canUseCandy = false;
+    std::string gameMode = "FREEPLAY";
+    float gameTime = 0;
+    int requiredBalance = 0;
+    // Coins lost for every plate thrown away.
+    int globalTrashLoss = 15;
+    int totalPenalties = 0;
+    int totalMoneyMade = 0;
+    bool gameIsFinished = false;
+    bool gameIsStarted = false;
+    // Ingredients a serving plate holds at most.
+    int maxSlotState = 6;
+
+    // Something taken from a dispenser or picked on a station is being carried.
+    bool itemIsInHand = false;
+    // A candy is in the player's hand.
+    bool canDeliverCandy = false;
+    // A drink ready to be served is in the player's hand.
+    bool canDeliverSideRequest = false;
+
+    // The tutorial step in force and whether the tutorial is over.
+    int currentTutorialStep = 0;
+    bool tutorialIsFinished = false;
+
+    // True from PauseGame until UnPauseGame.
+    bool isPaused = false;
+
+    // The scene's managers; empty in scenes that have none.
+    Ref<TutorialManager> tutorialManager;
+    Ref<PauseManager> pauseManager;
+    Ref<UIController> uiController;  // the most recently created one
+};

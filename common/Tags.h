@@ -1,0 +1,48 @@
+#pragma once
+// Every tag the game and its scene files use, in one place. The names are what
+// scene and template files hold, so they never change. kAll is the full list,
+// for telling a tag the game knows from a misspelt one.
+#include <array>
+
+namespace Tags {
+
+// Objects without a tag (the engine's default); also given to an object that
+// must drop out of tag searches, such as a customer walking off.
+inline constexpr const char* kUntagged = "Untagged";
+// The game scene's controller.
+inline constexpr const char* kGameController = "GameController";
+// The camera the game draws through.
+inline constexpr const char* kMainCamera = "MainCamera";
+// The music player that lives for the whole run.
+inline constexpr const char* kMusicPlayer = "MusicPlayer";
+// The holder of the pause panel.
+inline constexpr const char* kPausePanelUI = "PausePanelUI";
+// Where flying reward coins land.
+inline constexpr const char* kDummyCoinCollectionTarget = "DummyCoinCollectionTarget";
+// A customer that may still be served.
+inline constexpr const char* kCustomer = "customer";
+// A serving plate on the counter.
+inline constexpr const char* kServerPlate = "serverPlate";
+// The grill.
+inline constexpr const char* kGrill = "grill";
+// The trash bin.
+inline constexpr const char* kTrashbin = "trashbin";
+// An ingredient dispenser.
+inline constexpr const char* kIngredient = "ingredient";
+// An ingredient ready for a plate (carried or stacked on one).
+inline constexpr const char* kDeliveryQueueItem = "deliveryQueueItem";
+// A raw ingredient, on its way to the grill.
+inline constexpr const char* kRawIngredient = "rawIngredient";
+// A candy in the player's hand.
+inline constexpr const char* kDeliveryCandy = "deliveryCandy";
+// A drink in the player's hand, ready to be served.
+inline constexpr const char* kDeliverySideRequest = "deliverySideRequest";
+
+inline constexpr std::array<const char*, 15> kAll = {
+    kUntagged,   kGameController, kMainCamera,         kMusicPlayer,    kPausePanelUI,
+    kDummyCoinCollectionTarget,   kCustomer,           kServerPlate,    kGrill,
+    kTrashbin,   kIngredient,     kDeliveryQueueItem,  kRawIngredient,  kDeliveryCandy,
+    kDeliverySideRequest,
+};
+
+}  // namespace Tags

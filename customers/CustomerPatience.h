@@ -1,0 +1,44 @@
+#pragma once
+// How long a customer still waits, its mood and the patience bar over its head,
+// and the looks of its body that show both.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Material.h"
+
+class GameObject;
+class Renderer;
+
+class CustomerPatience {
+public:
+    // Set by the template.
+    float customerPatience = 30;          // full patience, in patience units (1.2 a second)
+    std::vector<Material> customerMoods;  // body looks: content, impatient, paying, refusing
+    Ref<GameObject> customerBody;         // shows the mood and the reach tint
+    Ref<GameObject> patienceBarMain;
+    Ref<GameObject> patienceBarFgPivot;   // the fill, scaled in y by the patience left
+    Ref<Renderer> patienceBarBody;        // the fill's look
+    std::vector<Material> availablePatienceBarColors;  // above half, above a quarter, the rest
+
+    // Changed as the visit goes.
+    int moodIndex = 0;
+    float currentCustomerPatience = 0;
+    bool patienceBarSliderFlag = false;  // set when the bar should start running down
+
+    // Full patience, content, the bar hidden.
+    void Reset();
+    // One frame of waiting: patience and the bar's fill go down. False once
+    // patience has run out.
+    bool Drain(float deltaTime, int frameRate);
+    void ShowBar(bool shown);
+
+    // Content above half patience, impatient below; a leaving customer keeps its look.
+    void UpdateCustomerMood(bool isLeaving);
+    void UpdatePatienceBarColor();
+    void FillCustomerPatience();
+    // Paid at half patience or more: the customer is happy.
+    bool IsHappy() const { return currentCustomerPatience >= customerPatience * 0.5f; }
+    // Darker while what the player carries is within the customer's reach.
+    void TintBody(bool withinReach);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The game controller's working state: what it works out or counts while a game
+// runs, as opposed to what the scene sets. Init resets the clock and spawn counters.
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+class Camera;
+
+struct GameControllerState {
+    // The clock's text and parts, for the head-up label.
+    std::string remainingTime;
+    int seconds = 0;
+    int minutes = 0;
+    // Seconds between one customer and the next.
+    int delay = 0;
+    // A customer may be created in the next spawn step.
+    bool canCreateNewCustomer = false;
+    // The seats free in this frame, lowest first (see monitorAvailableSeats).
+    std::vector<int> freeSeatIndex;
+    // The camera fitted to the screen, and the screen's shape it was fitted to.
+    Ref<Camera> mainCam;
+    float currentScreenRatio = 0;
+    float ratioDiff = 0;
+};

@@ -1,0 +1,63 @@
+// Every scene load starts a fresh game session: nothing the last game left in
+// the player's hand, on the tutorial's script or in the money counts reaches the
+// next one, while the scene's own managers are there from the start.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+
+#include "common/GameState.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+struct LeftOver {
+    std::string what;
+    std::function<void(GameSession&)> leave;       // what the last game leaves behind
+    std::function<bool(const GameSession&)> gone;  // the fresh game shows none of it
+};
+
+class GameSessionTest : public ::testing::TestWithParam<LeftOver> {
+protected:
+    void SetUp() override { h.AddScene("AudioSwitches", "presentation/AudioSwitches.json"); }
+    GameHarness h;
+};
+
+// A game, then a scene that is no game (and has none of the game's managers).
+TEST_P(GameSessionTest, IsGoneAfterTheNextSceneLoad) {
+    h.Load("Game");
+    h.Frames(2);
+    GetParam().leave(Session());
+    h.Load("AudioSwitches");
+    EXPECT_TRUE(GetParam().gone(Session())) << GetParam().what << " outlived the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeftOvers, GameSessionTest,
+    ::testing::Values(
+        LeftOver{"a candy in hand", [](GameSession& s) { s.canDeliverCandy = true; },
+                 [](const GameSession& s) { return !s.canDeliverCandy; }},
+        LeftOver{"a drink in hand", [](GameSession& s) { s.canDeliverSideRequest = true; },
+                 [](const GameSession& s) { return !s.canDeliverSideRequest; }},
+        LeftOver{"an item in hand", [](GameSession& s) { s.itemIsInHand = true; },
+                 [](const GameSession& s) { return !s.itemIsInHand; }},
+        LeftOver{"a tutorial step", [](GameSession& s) { s.currentTutorialStep = 7; },
+                 [](const GameSession& s) { return s.currentTutorialStep == 0; }},
+        LeftOver{"the money made", [](GameSession& s) { s.totalMoneyMade = 480; },
+                 [](const GameSession& s) { return s.totalMoneyMade == 0; }}),
+    [](const ::testing::TestParamInfo<LeftOver>& info) {
+        std::string name;
+        for (char c : info.param.what)
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        return name;
+    });
+
+TEST(GameSession, TheNewScenesManagersAreInTheFreshSession) {
+    GameHarness h;
+    h.Load("Game");
+    h.Load("Game");
+    ASSERT_TRUE(Session().tutorialManager) << "the session was made after the scene woke";
+    EXPECT_TRUE(Session().pauseManager);
+    EXPECT_TRUE(Session().uiController);
+}
+}  // namespace
