@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <numeric>
 
+#include "platform/core/Engine.h"
+
 namespace {
-World* g_current = nullptr;
 // Generations are handed out from one counter for every World of the process, so a
 // handle kept from an earlier World (a class-wide field, say) never names an object
 // of a later one.
@@ -30,28 +31,55 @@ void EraseFrom(V& map, const std::string& key, T* object) {
 bool Findable(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestroyed(); }
 }  // namespace
 
-World::World() : previous_(g_current) {
+World::World(Engine& owner) : engine_(&owner) {
     slots_.emplace_back();  // index 0 is the null id
-    g_current = this;
+}
+
+World::World() {
+    slots_.emplace_back();
+    if (Engine::HasCurrent()) {
+        engine_ = &Engine::Current();
+        previous_ = engine_->world_;
+        engine_->world_ = this;
+        joined_ = true;
+    } else {
+        ownEngine_.reset(new Engine(Engine::BorrowedWorld{}, this));
+        engine_ = ownEngine_.get();
+    }
 }
 
 World::~World() {
+    DestroyAll();
+    // An Engine of our own reports what leaked and frees it on its way out.
+    ownEngine_.reset();
+    FreeLeftovers();
+    if (joined_) engine_->world_ = previous_;
+}
+
+void World::DestroyAll() {
     for (GameObject* root : Roots()) DestroyNow(root);
     for (Slot& s : slots_)
         if (s.object) DestroyNow(s.object.get());  // templates
     CompactRoutines();
-    g_current = previous_;
 }
 
-World& World::Current() {
-    if (!g_current) {
-        std::fprintf(stderr, "No World exists: the engine was used before it was set up.\n");
-        std::abort();
-    }
-    return *g_current;
+std::vector<std::string> World::LeftoverObjectNames() const {
+    std::vector<std::string> names;
+    for (const Slot& s : slots_)
+        if (s.object) names.push_back(s.object->name());
+    return names;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+void World::FreeLeftovers() {
+    // Each pass may make more (an OnDestroy that creates an object); a few are enough.
+    for (int pass = 0; pass < 4 && !LeftoverObjectNames().empty(); ++pass) DestroyAll();
+    for (RoutineRecord& r : routines_) r.dead = true;
+    CompactRoutines();
+}
+
+World& World::Current() { return Engine::Current().world(); }
+
+bool World::HasCurrent() { return Engine::HasCurrent(); }
 
 // ---------------------------------------------------------------- objects
 

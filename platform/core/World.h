@@ -1,8 +1,10 @@
 #pragma once
 // Everything alive in one run of the game: the object pool with its tag and name
 // indices, the behaviours and their frame ticks, the timed routines, pending
-// destruction and the clock. One World is current at a time (the game's, or a
-// test's); the static helpers of GameObject, Time and friends talk to it.
+// destruction and the clock. It belongs to an Engine, and the Engine's World is
+// the one the static helpers of GameObject, Time and friends talk to. A World made
+// on its own (a test's, a benchmark's) joins the current Engine as its World
+// until it goes, or brings an Engine of its own when there is none.
 //
 // A frame (Step):
 //   1. input: the backend's pointer readings, then UI buttons
@@ -25,6 +27,8 @@
 #include "platform/core/Time.h"
 #include "platform/input/PointerFrame.h"
 #include "platform/render/DrawList.h"
+
+class Engine;
 
 class World {
 public:
@@ -86,12 +90,23 @@ public:
     std::function<void()> onSceneLoadPhase;   // scene manager
     std::function<void(DrawList&)> onDrawPhase;
 
+    // ---- shutdown (the Engine's)
+    // Destroys every object, the scene's and the templates.
+    void DestroyAll();
+    // Names of the objects still alive (made while the scene was being destroyed).
+    std::vector<std::string> LeftoverObjectNames() const;
+    // Destroys those too, and every routine frame still held.
+    void FreeLeftovers();
+
     // Called by GameObject when names, tags or activity change.
     void Reindex(GameObject* object, const std::string& oldName, const std::string& oldTag);
     void OnActivityChanged(GameObject* root);
     void OnComponentAttached(GameObject* object, Component* component);
 
 private:
+    friend class Engine;
+    explicit World(Engine& owner);
+
     struct Slot {
         std::unique_ptr<GameObject> object;
         uint32_t generation = 0;  // 0 while the slot is free
@@ -137,5 +152,8 @@ private:
     int screenWidth_ = 1080, screenHeight_ = 1800;
     bool shuffle_ = false;
     std::mt19937 shuffleRng_;
-    World* previous_ = nullptr;
+    Engine* engine_ = nullptr;
+    World* previous_ = nullptr;  // the Engine's World before this one joined it
+    bool joined_ = false;
+    std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Scenes by name. A name is looked up in a fixed table of scene files under
 // assets/scenes/; it never becomes a path. Tests and the runner may add entries
-// to the table (fixture scenes) with RegisterSceneFile.
+// to the table (fixture scenes) with RegisterSceneFile. The table, the active
+// scene and any pending load belong to the current Engine.
 #include <string>
 
 #include "platform/scene_io/SceneFileError.h"
@@ -17,8 +18,8 @@ public:
     // Asks for a scene load at the end of this frame. An unknown name is an error
     // reported at once (SceneFileError).
     static void LoadScene(const std::string& name);
-    // Loads now: destroys every object not kept across scene loads, builds the
-    // scene, runs Awake. Throws SceneFileError, leaving no part of the new scene.
+    // Loads now: destroys every object not kept across scene loads, tells the
+    // Engine's scene-load listeners, builds the scene, runs Awake. Throws SceneFileError, leaving no part of the new scene.
     // Called from an Awake of a scene being loaded, it waits for the end of the frame.
     static void LoadNow(const std::string& name);
     // Asks for the active scene to be loaded again at the end of this frame.

@@ -42,10 +42,9 @@ protected:
     }
 
     void TearDown() override {
-        // The players and the listener volume outlive this test's World.
+        // The players outlive this test's World.
         SfxPlayer::instance = nullptr;
         MusicPlayer::instance = nullptr;
-        AudioListener::SetVolume(1);
     }
 
     // The pause panel is inactive while the game runs, so it is reached
