@@ -252,9 +252,9 @@ void World::DestroyNow(GameObject* object) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
         object->transform_.parent_ = nullptr;
     }
+    // A routine's locals may still refer to its host: its frame goes while the host is here.
+    EndRoutinesOf(tree);
     for (GameObject* o : tree) {
-        for (RoutineRecord& r : routines_)
-            if (r.host == o->id_) r.dead = true;
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
@@ -405,8 +405,28 @@ void World::StartRoutine(Behaviour* host, Routine routine) {
     }
     routines_.push_back({h, o->id(), host, false});
     size_t index = routines_.size() - 1;
+    Resume(h);
+    if (routines_[index].handle && h.done()) routines_[index].dead = true;
+}
+
+void World::EndRoutinesOf(const std::vector<GameObject*>& tree) {
+    for (RoutineRecord& r : routines_) {
+        if (!r.handle) continue;
+        bool hosted = std::any_of(tree.begin(), tree.end(), [&r](const GameObject* o) { return r.host == o->id_; });
+        if (!hosted) continue;
+        r.dead = true;
+        // The routine that is running right now goes once it suspends.
+        if (std::find(resuming_.begin(), resuming_.end(), r.handle) != resuming_.end()) continue;
+        Routine::Handle h = r.handle;
+        r.handle = nullptr;
+        h.destroy();
+    }
+}
+
+void World::Resume(Routine::Handle h) {
+    resuming_.push_back(h);
     h.resume();
-    if (h.done()) routines_[index].dead = true;
+    resuming_.pop_back();
 }
 
 void World::StopRoutines(const Behaviour* host) {
@@ -430,8 +450,8 @@ void World::RunRoutines() {
         const auto& p = r.handle.promise();
         if (p.suspendFrame >= frameCount) continue;
         if (p.wait == Wait::Seconds && gameTime + 1e-9 < p.wakeTime) continue;
-        r.handle.resume();
-        if (r.handle.done()) routines_[i].dead = true;
+        Resume(r.handle);
+        if (routines_[i].handle && r.handle.done()) routines_[i].dead = true;
     }
 }
 
@@ -440,7 +460,8 @@ void World::CompactRoutines() {
     std::vector<RoutineRecord> doomed(dead, routines_.end());
     routines_.erase(dead, routines_.end());
     // Destroying a coroutine runs its locals' destructors, which may touch the world.
-    for (RoutineRecord& r : doomed) r.handle.destroy();
+    for (RoutineRecord& r : doomed)
+        if (r.handle) r.handle.destroy();
 }
 
 void World::CompactBehaviours() {

@@ -127,6 +127,8 @@ private:
     void RunRoutines();
     void RunDestruction();
     void CompactRoutines();
+    void EndRoutinesOf(const std::vector<GameObject*>& tree);
+    void Resume(Routine::Handle h);
     void CompactBehaviours();
     std::vector<size_t> PhaseOrder(size_t count);
     void Unindex(GameObject* object);
@@ -141,7 +143,8 @@ private:
     std::vector<GameObject*> ordered_;  // creation order, may hold nulls until compaction
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_, byName_;
     std::vector<Behaviour*> behaviours_;  // creation order, nulls until compaction
-    std::vector<RoutineRecord> routines_;
+    std::vector<RoutineRecord> routines_;  // a record's handle is null once its frame is gone
+    std::vector<Routine::Handle> resuming_;  // frames running right now, innermost last
     std::vector<PendingDestroy> pendingDestroy_;
     uint64_t nextCreationOrder_ = 1;
     int building_ = 0;
