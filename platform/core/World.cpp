@@ -57,9 +57,14 @@ World::~World() {
 }
 
 void World::DestroyAll() {
-    for (GameObject* root : Roots()) DestroyNow(root);
-    for (Slot& s : slots_)
-        if (s.object) DestroyNow(s.object.get());  // templates
+    // What lives now, scene first, then templates; by id, since an OnDestroy may take
+    // other objects with it. Objects made on the way are left for the leak report.
+    std::vector<ObjectId> doomed;
+    for (GameObject* root : Roots()) doomed.push_back(root->id());
+    for (const Slot& s : slots_)
+        if (s.object && !s.object->transform_.parent_) doomed.push_back(s.object->id());
+    for (ObjectId id : doomed)
+        if (GameObject* o = Resolve(id)) DestroyNow(o);
     CompactRoutines();
 }
 
