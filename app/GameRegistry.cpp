@@ -1,5 +1,7 @@
 #include "app/GameRegistry.h"
 
+#include "common/GameState.h"
+
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "game/CountdownDisplay.h"
@@ -81,4 +83,5 @@ void RegisterGame() {
     RegisterMenus();
     RegisterAudio();
     RegisterEffects();
+    InstallGameState();
 }

@@ -1,4 +1,5 @@
 #pragma once
 // Everything the game adds to the engine before the first scene opens: its
-// behaviours, under the names scene files use, and its synthesised sounds.
+// behaviours, under the names scene files use, its synthesised sounds, and the
+// game's state in the engine being started (see InstallGameState).
 void RegisterGame();

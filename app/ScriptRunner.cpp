@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -191,10 +192,12 @@ void ScriptRunner::WaitLog(const Words& w) {
     const float seconds = w.size() > 2 ? Number(w[2], "SECONDS") : kWaitLogSeconds;
     const int limit = SecondsToFrames(seconds);
     for (int frame = 0;; ++frame) {
+        // logMark_ counts lines written; the log keeps only the last of them.
         const auto& lines = Log::Lines();
-        for (size_t i = logMark_; i < lines.size(); ++i) {
-            if (lines[i].find(text) != std::string::npos) {
-                logMark_ = i + 1;
+        const size_t written = Log::Written(), first = written - lines.size();
+        for (size_t n = std::max(logMark_, first); n < written; ++n) {
+            if (lines[n - first].find(text) != std::string::npos) {
+                logMark_ = n + 1;
                 return;
             }
         }

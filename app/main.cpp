@@ -5,20 +5,17 @@
 #include <memory>
 
 #include "app/DesktopHost.h"
-#include "app/GameRegistry.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/ScriptRunner.h"
-#include "common/GameState.h"
+#include "app/GameRegistry.h"
 #include "platform/EngineComponents.h"
-#include "platform/audio/Audio.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStoreOpener.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
 #include "platform/scene_io/Templates.h"
 
@@ -33,12 +30,13 @@ std::unique_ptr<PrefStore> OpenStore(const Options& o) {
     return store;
 }
 
-bool RegisterSceneFiles(const Options& o) {
+std::vector<std::pair<std::string, std::string>> SceneFiles(const Options& o) {
+    std::vector<std::pair<std::string, std::string>> files;
     for (const std::string& entry : o.sceneFiles) {
         size_t eq = entry.find('=');
-        SceneManager::RegisterSceneFile(entry.substr(0, eq), entry.substr(eq + 1));
+        files.emplace_back(entry.substr(0, eq), entry.substr(eq + 1));
     }
-    return true;
+    return files;
 }
 
 // Runs the script (if any) and the extra seconds; returns the exit status.
@@ -89,19 +87,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    World world;
-    world.SetScreenSize(o.screenWidth, o.screenHeight);
-    world.SetShuffleTicks(o.shuffleTicks, o.seed);
-    Random::Seed(o.seed);
-    RegisterEngineComponents();
-    RegisterGame();
-    InstallEngineServices(world);
-    SceneManager::Install(world);
-    InstallGameState();
-    RegisterSceneFiles(o);
-
     std::unique_ptr<PrefStore> store = OpenStore(o);
-    Prefs::Use(store.get());
+    // Headless runs record their sound; a window plays it once the backend is open.
+    RecordingAudioDevice recorded;
+    Boot boot;
+    boot.screenWidth = o.screenWidth;
+    boot.screenHeight = o.screenHeight;
+    boot.seed = o.seed;
+    boot.shuffleTicks = o.shuffleTicks;
+    boot.prefs = store.get();
+    boot.audio = o.headless ? &recorded : nullptr;
+    boot.sceneFiles = SceneFiles(o);
+    boot.registerGame = RegisterGame;
+    std::unique_ptr<Engine> engine = StartEngine(boot);
+    World& world = engine->world();
+
     for (const std::string& p : o.setPrefs) {
         if (!WritePrefAssignment(p, error)) {
             std::cerr << "bistro: " << error << "\n";
@@ -115,12 +115,9 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         if (o.headless) {
-            RecordingAudioDevice audio;
-            Audio::SetDevice(&audio);
             HeadlessHost host(world);
             SceneManager::LoadNow(o.scene);
             status = Play(o, host, host.Tracker());
-            Audio::SetDevice(nullptr);
         } else {
             status = RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
                 CreatePlayersUnlessStartingUp(o);

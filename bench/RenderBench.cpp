@@ -16,16 +16,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/sdl/SdlBackend.h"
-#include "platform/core/Random.h"
+#include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefStore.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
 
 namespace {
@@ -144,22 +144,21 @@ DrawList BusyScene(int frame, bool animated) {
 // still long enough for the renderer to keep it from one frame to the next.
 std::vector<DrawList> GameSceneFrames(bool everyPixel, bool allMoving = false) {
     static std::vector<DrawList> recorded = [] {
-        World world;
-        world.SetScreenSize(kWidth, kHeight);
-        Random::Seed(3);
-        RegisterEngineComponents();
-        RegisterGame();
-        InstallEngineServices(world);
-        SceneManager::Install(world);
         MemoryPrefStore prefs;
-        Prefs::Use(&prefs);
+        Boot boot;
+        boot.screenWidth = kWidth;
+        boot.screenHeight = kHeight;
+        boot.seed = 3;
+        boot.prefs = &prefs;
+        boot.registerGame = RegisterGame;
+        std::unique_ptr<Engine> engine = StartEngine(boot);
+        World& world = engine->world();
         SceneManager::LoadNow("Game");
         std::vector<DrawList> frames;
         for (int f = 0; f < 1500 + 240; ++f) {
             world.Step(1.0f / 60);
             if (f >= 1500) frames.push_back(world.LastDrawList());
         }
-        Prefs::Use(nullptr);
         return frames;
     }();
     std::vector<DrawList> frames = recorded;

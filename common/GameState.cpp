@@ -1,31 +1,17 @@
 #include "common/GameState.h"
 
-#include "platform/scene_io/SceneManager.h"
+#include "platform/core/Engine.h"
 
-namespace {
-// The one home of the game's shared state.
-struct GameState {
-    GameSession session;
-    GameRun run;
-    bool listening = false;
-};
+// Both live in the engine's state slots, so they go with the engine that made
+// them and a test's engine never sees the last test's game.
+GameSession& Session() { return Engine::Current().State<GameSession>(); }
 
-GameState& State() {
-    static GameState state;
-    return state;
-}
-}  // namespace
-
-GameSession& Session() { return State().session; }
-
-GameRun& RunState() { return State().run; }
+GameRun& RunState() { return Engine::Current().State<GameRun>(); }
 
 void InstallGameState() {
-    GameState& state = State();
-    state.session = GameSession();
-    state.run = GameRun();
-    if (state.listening) return;
-    state.listening = true;
+    Engine& engine = Engine::Current();
+    engine.ResetState<GameSession>();
+    engine.ResetState<GameRun>();
     // Called once the old scene's objects are gone and before the new ones wake.
-    SceneManager::AddSceneLoadListener([] { State().session = GameSession(); });
+    engine.AddSceneLoadListener([](const std::string&) { Engine::Current().ResetState<GameSession>(); });
 }

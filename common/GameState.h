@@ -7,7 +7,7 @@
 GameSession& Session();
 GameRun& RunState();
 
-// Starts a new run (fresh session and run state) and makes every scene load
-// start with a fresh session. The app and the test harness call it once per
-// world, after the scene manager is installed.
+// Starts a new run (fresh session and run state) in the current engine and
+// makes every scene load start with a fresh session. RegisterGame calls it as
+// the engine starts.
 void InstallGameState();

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/input/MeshCollider.h"
 #include "platform/input/UiPointer.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"
@@ -18,6 +21,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/TextMesh.h"
+#include "platform/scene_io/SceneManager.h"
 
 void RegisterEngineComponents() {
     ComponentRegistry::Register<Camera>("Camera");
@@ -45,4 +49,18 @@ void InstallEngineServices(World& world) {
     auto buttons = std::make_shared<UiPointer>();
     world.onInputPhase = [buttons, &world] { buttons->Step(world.Pointer()); };
     world.onDrawPhase = [&world](DrawList& list) { BuildDrawList(world, list); };
+}
+
+std::unique_ptr<Engine> StartEngine(const Boot& boot) {
+    auto engine = std::make_unique<Engine>(boot);
+    RegisterEngineComponents();
+    if (boot.registerGame) boot.registerGame();
+    World& world = engine->world();
+    InstallEngineServices(world);
+    SceneManager::Install(world);
+    if (!boot.assetsRoot.empty()) SceneManager::SetAssetsRoot(boot.assetsRoot);
+    for (const auto& [name, path] : boot.sceneFiles) SceneManager::RegisterSceneFile(name, path);
+    Prefs::Use(boot.prefs);
+    Audio::SetDevice(boot.audio);
+    return engine;
 }

@@ -2,15 +2,24 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Engine.h"
 
 namespace {
-NullAudioDevice g_silent;
-AudioDevice* g_device = nullptr;
+// The current Engine's sound output: the backend's device, or silence.
+struct AudioOutput {
+    NullAudioDevice silent;
+    AudioDevice* device = nullptr;
+};
+
+AudioOutput& Output() { return Engine::Current().State<AudioOutput>(); }
 }  // namespace
 
 void Audio::SetDevice(AudioDevice* device) {
-    g_device = device;
+    Output().device = device;
     Device().SetMasterVolume(AudioListener::Volume());
 }
 
-AudioDevice& Audio::Device() { return g_device ? *g_device : g_silent; }
+AudioDevice& Audio::Device() {
+    AudioOutput& out = Output();
+    return out.device ? *out.device : out.silent;
+}

@@ -3,14 +3,20 @@
 #include <algorithm>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Engine.h"
 
 namespace {
-float g_volume = 1;
+// Full volume in every new Engine: a run that ended paused does not silence the next.
+struct ListenerVolume {
+    float volume = 1;
+};
+
+float& Volume() { return Engine::Current().State<ListenerVolume>().volume; }
 }  // namespace
 
 void AudioListener::SetVolume(float volume) {
-    g_volume = std::clamp(volume, 0.0f, 1.0f);
-    Audio::Device().SetMasterVolume(g_volume);
+    ::Volume() = std::clamp(volume, 0.0f, 1.0f);
+    Audio::Device().SetMasterVolume(::Volume());
 }
 
-float AudioListener::Volume() { return g_volume; }
+float AudioListener::Volume() { return ::Volume(); }

@@ -21,6 +21,6 @@ public:
     bool HasStarted() const { return started_; }
 
 private:
-    friend class World;
+    friend class BehaviourScheduler;
     bool started_ = false;
 };

@@ -65,6 +65,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectPool;
     GameObject();
     Component* Attach(std::unique_ptr<Component> c, const ComponentType& type);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The awake components of one kind, kept in a flat list so per-frame searches
-// (ray casts, the main camera) need not walk the scene. Each entry remembers the
-// World it was made in, so a test's nested World never sees its parent's.
+// (ray casts, the main camera) need not walk the scene. The list lives in the
+// current Engine (each kind's List() reads its state slot); each entry remembers
+// the World it was made in, so a test's nested World never sees its parent's.
 // Order is not kept: removal swaps the last entry in.
 #include <algorithm>
 #include <vector>

@@ -1,15 +1,8 @@
 #include "platform/core/Random.h"
 
-#include <random>
+#include "platform/core/Engine.h"
 
-namespace {
-std::mt19937& engine() {
-    static std::mt19937 e(1);
-    return e;
-}
-}  // namespace
-
-void Random::Seed(uint32_t seed) { engine().seed(seed); }
+void Random::Seed(uint32_t seed) { Engine::Current().SeedRandom(seed); }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -19,11 +12,11 @@ int Random::Range(int min, int max) {
     uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t draw;
     do {
-        draw = engine()();
+        draw = Engine::Current().NextRandom();
     } while (draw >= limit);
     return static_cast<int>(min + static_cast<int64_t>(draw % span));
 }
 
-float Random::Value() { return static_cast<float>(engine()() / 4294967295.0); }
+float Random::Value() { return static_cast<float>(Engine::Current().NextRandom() / 4294967295.0); }
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }

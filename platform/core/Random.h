@@ -1,5 +1,6 @@
 #pragma once
 // Seeded uniform random numbers for the whole run; the same seed replays a game.
+// The numbers come from the current Engine, seeded by its Boot.
 #include <cstdint>
 
 class Random {

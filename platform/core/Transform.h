@@ -41,6 +41,7 @@ public:
 
 private:
     friend class World;
+    friend class ObjectPool;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

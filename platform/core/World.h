@@ -1,8 +1,12 @@
 #pragma once
-// Everything alive in one run of the game: the object pool with its tag and name
-// indices, the behaviours and their frame ticks, the timed routines, pending
-// destruction and the clock. One World is current at a time (the game's, or a
-// test's); the static helpers of GameObject, Time and friends talk to it.
+// Everything alive in one run of the game, and the frame that moves it. A World
+// composes the object pool, the behaviour and routine schedulers and the clock,
+// and keeps what spans them: waking objects up, activity, destruction.
+//
+// It belongs to an Engine, and the Engine's World is the one the static helpers
+// of GameObject, Time and friends talk to. A World made on its own (a test's, a
+// benchmark's) joins the current Engine as its World until it goes, or brings an
+// Engine of its own when there is none.
 //
 // A frame (Step):
 //   1. input: the backend's pointer readings, then UI buttons
@@ -15,18 +19,24 @@
 //   8. the draw list
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/BehaviourScheduler.h"
+#include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectPool.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/TickOrder.h"
 #include "platform/core/Time.h"
 #include "platform/core/PointerFrame.h"
 #include "platform/core/DrawList.h"
 
-class World {
+class Engine;
+
+// The clock's fields (gameTime, timeScale, frameCount...) are read as the World's.
+class World : public Clock {
 public:
     World();
     ~World();
@@ -37,8 +47,8 @@ public:
     static bool HasCurrent();
 
     // ---- objects
-    GameObject* CreateObject(const std::string& name);
-    GameObject* Resolve(ObjectId id) const;
+    GameObject* CreateObject(const std::string& name) { return pool_.Create(name); }
+    GameObject* Resolve(ObjectId id) const { return pool_.Resolve(id); }
     void RequestDestroy(GameObject* object, float delay);
     // Destroys at once, children included; used by scene loads and at shutdown.
     void DestroyNow(GameObject* object);
@@ -49,15 +59,15 @@ public:
     void BeginBuild() { ++building_; }
     void EndBuild() { --building_; }
     bool IsBuilding() const { return building_ > 0; }
-    void MarkTemplate(GameObject* root);
+    void MarkTemplate(GameObject* root) { pool_.MarkTemplate(root); }
 
-    GameObject* FindByName(const std::string& name) const;
-    GameObject* FindByTag(const std::string& tag) const;
-    std::vector<GameObject*> FindAllByTag(const std::string& tag) const;
+    GameObject* FindByName(const std::string& name) const { return pool_.FindByName(name); }
+    GameObject* FindByTag(const std::string& tag) const { return pool_.FindByTag(tag); }
+    std::vector<GameObject*> FindAllByTag(const std::string& tag) const { return pool_.FindAllByTag(tag); }
     // Every live, non-template object in creation order (including inactive ones).
-    std::vector<GameObject*> AllObjects() const;
+    std::vector<GameObject*> AllObjects() const { return pool_.AllObjects(); }
     // Objects without a parent, in creation order.
-    std::vector<GameObject*> Roots() const;
+    std::vector<GameObject*> Roots() const { return pool_.Roots(); }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }
@@ -68,74 +78,59 @@ public:
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
-    void SetShuffleTicks(bool on, uint32_t seed);
+    void SetShuffleTicks(bool on, uint32_t seed) { tickOrder_.SetShuffle(on, seed); }
 
     // ---- routines
-    void StartRoutine(Behaviour* host, Routine routine);
-    void StopRoutines(const Behaviour* host);
-    size_t RunningRoutineCount() const;
-
-    // ---- clock (read through Time)
-    double gameTime = 0, sceneLoadTime = 0, unscaledTime = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
-    int targetFrameRate = 60;
-    uint64_t frameCount = 0;
+    void StartRoutine(Behaviour* host, Routine routine) { routines_.Start(host, std::move(routine)); }
+    void StopRoutines(const Behaviour* host) { routines_.StopAllOf(host); }
+    size_t RunningRoutineCount() const { return routines_.RunningCount(); }
 
     // ---- hooks filled by other engine services
     std::function<void()> onInputPhase;       // UI buttons
     std::function<void()> onSceneLoadPhase;   // scene manager
     std::function<void(DrawList&)> onDrawPhase;
 
+    // ---- shutdown (the Engine's)
+    // Destroys every object there is now, the scene's and the templates.
+    void DestroyAll();
+    // Names of the objects still alive (made while the scene was being destroyed).
+    std::vector<std::string> LeftoverObjectNames() const { return pool_.LiveNames(); }
+    // Destroys those too, and every routine frame still held.
+    void FreeLeftovers();
+
     // Called by GameObject when names, tags or activity change.
-    void Reindex(GameObject* object, const std::string& oldName, const std::string& oldTag);
+    void Reindex(GameObject* object, const std::string& oldName, const std::string& oldTag) {
+        pool_.Reindex(object, oldName, oldTag);
+    }
     void OnActivityChanged(GameObject* root);
     void OnComponentAttached(GameObject* object, Component* component);
 
 private:
-    struct Slot {
-        std::unique_ptr<GameObject> object;
-        uint32_t generation = 0;  // 0 while the slot is free
-    };
-    struct RoutineRecord {
-        Routine::Handle handle;
-        ObjectId host;
-        const Behaviour* owner;
-        bool dead;
-    };
+    friend class Engine;
+    explicit World(Engine& owner);
+
     struct PendingDestroy {
         ObjectId id;
         double atGameTime;
     };
 
-    void RunStarts();
-    void RunUpdates(bool late);
-    void RunRoutines();
     void RunDestruction();
-    void CompactRoutines();
-    void CompactBehaviours();
-    std::vector<size_t> PhaseOrder(size_t count);
-    void Unindex(GameObject* object);
-    void IndexObject(GameObject* object);
     void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
-    void RefreshActivity(GameObject* object, bool parentActive, std::vector<GameObject*>& deactivated);
-    GameObject* CopyTree(GameObject* original, Transform* parent, RefRemap& remap,
-                         std::vector<std::pair<Component*, const Component*>>& pairs);
+    void RefreshActivity(GameObject* object, bool parentActive, std::vector<ObjectId>& deactivated);
 
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;
-    std::vector<GameObject*> ordered_;  // creation order, may hold nulls until compaction
-    std::unordered_map<std::string, std::vector<GameObject*>> byTag_, byName_;
-    std::vector<Behaviour*> behaviours_;  // creation order, nulls until compaction
-    std::vector<RoutineRecord> routines_;
+    ObjectPool pool_;
+    TickOrder tickOrder_;
+    BehaviourScheduler behaviours_{tickOrder_};
+    RoutineScheduler routines_{*this, tickOrder_};
     std::vector<PendingDestroy> pendingDestroy_;
-    uint64_t nextCreationOrder_ = 1;
     int building_ = 0;
-    bool behavioursDirty_ = false;
 
     PointerFrame pointer_;
     DrawList drawList_;
     int screenWidth_ = 1080, screenHeight_ = 1800;
-    bool shuffle_ = false;
-    std::mt19937 shuffleRng_;
-    World* previous_ = nullptr;
+
+    Engine* engine_ = nullptr;
+    World* previous_ = nullptr;  // the Engine's World before this one joined it
+    bool joined_ = false;
+    std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here
 };

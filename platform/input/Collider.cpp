@@ -1,12 +1,10 @@
 #include "platform/input/Collider.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/BoxBounds.h"
 
-LiveList<Collider>& Collider::List() {
-    static LiveList<Collider> list;
-    return list;
-}
+LiveList<Collider>& Collider::List() { return Engine::Current().State<LiveList<Collider>>(); }
 
 void Collider::Awake() { membership_.Join(List(), this); }
 

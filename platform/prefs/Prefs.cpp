@@ -1,24 +1,28 @@
 #include "platform/prefs/Prefs.h"
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"
 
 namespace {
 
-PrefStore* current = nullptr;
+// The facade's state in the current Engine: the store in use, and the memory
+// store that answers until one is set.
+struct PrefsState {
+    PrefStore* current = nullptr;
+    MemoryPrefStore builtIn;
+};
 
-PrefStore& BuiltInStore() {
-    static MemoryPrefStore store;
-    return store;
-}
+PrefsState& State() { return Engine::Current().State<PrefsState>(); }
 
 }  // namespace
 
 void Prefs::Use(PrefStore* store) {
-    current = store;
+    State().current = store;
 }
 
 PrefStore& Prefs::Store() {
-    return current != nullptr ? *current : BuiltInStore();
+    PrefsState& s = State();
+    return s.current != nullptr ? *s.current : s.builtIn;
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) {

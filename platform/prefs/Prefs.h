@@ -1,9 +1,9 @@
 #pragma once
 // The game's way to read and write preferences without carrying a store
 // around: Prefs::GetInt(PrefKeys::kPlayerMoney). The app opens the real store
-// at start and hands it to Use(); until then (and in tests that don't care)
-// calls go to a built-in memory store, so nothing crashes for want of one.
-// Meant for the game thread only.
+// at start and hands it to the Engine's Boot (or to Use()); until then (and in
+// tests that don't care) calls go to the Engine's own memory store, so nothing
+// crashes for want of one. Meant for the game thread only.
 #include "platform/prefs/PrefStore.h"
 
 #include <string>

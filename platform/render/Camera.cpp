@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -10,10 +11,7 @@ bool Usable(const Camera* c) {
 }
 }  // namespace
 
-LiveList<Camera>& Camera::List() {
-    static LiveList<Camera> list;
-    return list;
-}
+LiveList<Camera>& Camera::List() { return Engine::Current().State<LiveList<Camera>>(); }
 
 void Camera::Awake() { membership_.Join(List(), this); }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/Engine.h"
+
 #ifndef BISTRO_ASSETS_DIR
 #define BISTRO_ASSETS_DIR "assets"
 #endif
@@ -11,19 +13,21 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string& OverriddenRoot() {
-    static std::string root;
-    return root;
-}
+// The folder set for the current Engine; "" for the default.
+struct AssetRoot {
+    std::string path;
+};
+
+std::string OverriddenRoot() { return Engine::HasCurrent() ? Engine::Current().State<AssetRoot>().path : ""; }
 }  // namespace
 
 std::string AssetPaths::Root() {
-    if (!OverriddenRoot().empty()) return OverriddenRoot();
+    if (std::string root = OverriddenRoot(); !root.empty()) return root;
     if (const char* env = std::getenv("BISTRO_ASSETS"); env && *env) return env;
     return BISTRO_ASSETS_DIR;
 }
 
-void AssetPaths::SetRoot(const std::string& path) { OverriddenRoot() = path; }
+void AssetPaths::SetRoot(const std::string& path) { Engine::Current().State<AssetRoot>().path = path; }
 
 std::string AssetPaths::SceneFile(const std::string& sceneName) {
     return (fs::path(Root()) / "scenes" / (sceneName + ".json")).string();

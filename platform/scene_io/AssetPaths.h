@@ -4,7 +4,8 @@
 
 class AssetPaths {
 public:
-    // SetRoot's folder, else $BISTRO_ASSETS, else the build's BISTRO_ASSETS_DIR.
+    // SetRoot's folder (kept by the current Engine), else $BISTRO_ASSETS, else
+    // the build's BISTRO_ASSETS_DIR.
     static std::string Root();
     static void SetRoot(const std::string& path);  // "" goes back to the default
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/scene_io/AssetPaths.h"
 #include "platform/scene_io/HandlerBinding.h"
@@ -11,30 +12,27 @@
 
 namespace {
 struct SceneTable {
+    SceneTable() {
+        for (const char* name : {"Init", "Menu", "LevelSelection", "Shop", "BuyCoinPack", "Game"}) {
+            names.push_back(name);
+            files[name] = "";
+        }
+    }
     std::vector<std::string> names;  // in the order messages list them
     std::unordered_map<std::string, std::string> files;  // "" for assets/scenes/<name>.json
 };
 
-SceneTable& Table() {
-    static SceneTable table = [] {
-        SceneTable t;
-        for (const char* name : {"Init", "Menu", "LevelSelection", "Shop", "BuyCoinPack", "Game"}) {
-            t.names.push_back(name);
-            t.files[name] = "";
-        }
-        return t;
-    }();
-    return table;
-}
+// The scene manager's state in the current Engine.
+struct SceneState {
+    SceneTable table;
+    std::string active;
+    std::optional<std::string> pending;
+    bool loading = false;
+};
 
-std::string g_active;
-std::optional<std::string> g_pending;
-bool g_loading = false;
+SceneState& State() { return Engine::Current().State<SceneState>(); }
+SceneTable& Table() { return State().table; }
 
-std::vector<std::function<void()>>& LoadListeners() {
-    static std::vector<std::function<void()>> listeners;
-    return listeners;
-}
 
 std::string FileOf(const std::string& name) {
     auto it = Table().files.find(name);
@@ -47,9 +45,10 @@ std::string FileOf(const std::string& name) {
 }
 
 void RunPendingLoad() {
-    if (!g_pending) return;
-    std::string name = *g_pending;
-    g_pending.reset();
+    SceneState& s = State();
+    if (!s.pending) return;
+    std::string name = *s.pending;
+    s.pending.reset();
     SceneManager::LoadNow(name);
 }
 
@@ -64,41 +63,45 @@ void DestroyOldScene(World& world) {
 
 class LoadingFlag {
 public:
-    LoadingFlag() { g_loading = true; }
-    ~LoadingFlag() { g_loading = false; }
+    LoadingFlag() : loading_(State().loading) { loading_ = true; }
+    ~LoadingFlag() { loading_ = false; }
     LoadingFlag(const LoadingFlag&) = delete;
     LoadingFlag& operator=(const LoadingFlag&) = delete;
+
+private:
+    bool& loading_;
 };
 }  // namespace
 
 void SceneManager::Install(World& world) {
-    g_active.clear();
-    g_pending.reset();
+    State().active.clear();
+    State().pending.reset();
     world.onSceneLoadPhase = RunPendingLoad;
     InstallButtonHandlers();
 }
 
 void SceneManager::LoadScene(const std::string& name) {
     FileOf(name);
-    g_pending = name;
+    State().pending = name;
 }
 
 void SceneManager::LoadNow(const std::string& name) {
     const std::string path = FileOf(name);
+    SceneState& s = State();
     // A load asked for while the new scene wakes up waits for the end of the frame.
-    if (g_loading) {
-        g_pending = name;
+    if (s.loading) {
+        s.pending = name;
         return;
     }
     LoadingFlag flag;
-    g_pending.reset();
+    s.pending.reset();
     World& world = World::Current();
     DestroyOldScene(world);
-    for (const auto& listener : LoadListeners()) listener();
     world.sceneLoadTime = world.gameTime;
-    g_active.clear();
+    s.active.clear();
+    Engine::Current().NotifySceneLoad(name);
     std::vector<GameObject*> roots = SceneFileLoader::LoadScene(path);
-    g_active = name;
+    s.active = name;
     std::vector<ObjectId> ids;
     for (GameObject* root : roots) ids.push_back(root->id());
     for (ObjectId id : ids)
@@ -106,11 +109,11 @@ void SceneManager::LoadNow(const std::string& name) {
 }
 
 void SceneManager::ReloadActiveScene() {
-    if (g_active.empty()) throw SceneFileError("There is no active scene to reload");
-    LoadScene(g_active);
+    if (State().active.empty()) throw SceneFileError("There is no active scene to reload");
+    LoadScene(State().active);
 }
 
-const std::string& SceneManager::ActiveSceneName() { return g_active; }
+const std::string& SceneManager::ActiveSceneName() { return State().active; }
 
 bool SceneManager::IsKnownScene(const std::string& name) { return Table().files.count(name) > 0; }
 
@@ -118,10 +121,6 @@ void SceneManager::RegisterSceneFile(const std::string& name, const std::string&
     SceneTable& t = Table();
     if (!t.files.count(name)) t.names.push_back(name);
     t.files[name] = path;
-}
-
-void SceneManager::AddSceneLoadListener(std::function<void()> listener) {
-    LoadListeners().push_back(std::move(listener));
 }
 
 void SceneManager::SetAssetsRoot(const std::string& path) { AssetPaths::SetRoot(path); }

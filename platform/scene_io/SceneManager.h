@@ -1,8 +1,8 @@
 #pragma once
 // Scenes by name. A name is looked up in a fixed table of scene files under
 // assets/scenes/; it never becomes a path. Tests and the runner may add entries
-// to the table (fixture scenes) with RegisterSceneFile.
-#include <functional>
+// to the table (fixture scenes) with RegisterSceneFile. The table, the active
+// scene and any pending load belong to the current Engine.
 #include <string>
 
 #include "platform/scene_io/SceneFileError.h"
@@ -18,8 +18,8 @@ public:
     // Asks for a scene load at the end of this frame. An unknown name is an error
     // reported at once (SceneFileError).
     static void LoadScene(const std::string& name);
-    // Loads now: destroys every object not kept across scene loads, builds the
-    // scene, runs Awake. Throws SceneFileError, leaving no part of the new scene.
+    // Loads now: destroys every object not kept across scene loads, tells the
+    // Engine's scene-load listeners, builds the scene, runs Awake. Throws SceneFileError, leaving no part of the new scene.
     // Called from an Awake of a scene being loaded, it waits for the end of the frame.
     static void LoadNow(const std::string& name);
     // Asks for the active scene to be loaded again at the end of this frame.
@@ -28,9 +28,6 @@ public:
     static bool IsKnownScene(const std::string& name);
     // Adds a scene name to the table, backed by a file outside assets/scenes/.
     static void RegisterSceneFile(const std::string& name, const std::string& path);
-    // Calls `listener` on every load, after the old scene's objects are destroyed
-    // and before the new scene is built. Listeners stay for the whole program.
-    static void AddSceneLoadListener(std::function<void()> listener);
 
     // The folder holding scenes/, templates/ and materials.json: the one given
     // here, else $BISTRO_ASSETS, else the source tree's assets/. "" restores the default.

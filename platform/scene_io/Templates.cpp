@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/scene_io/AssetPaths.h"
 #include "platform/scene_io/SceneFileError.h"
@@ -12,8 +13,15 @@
 
 namespace {
 class TemplateCache;
-std::unordered_map<World*, TemplateCache*> g_caches;
-std::vector<std::string> g_loading;
+
+// The current Engine's caches (one per World: a test may make one inside
+// another) and the templates being built right now.
+struct TemplateState {
+    std::unordered_map<World*, TemplateCache*> caches;
+    std::vector<std::string> loading;
+};
+
+TemplateState& State() { return Engine::Current().State<TemplateState>(); }
 
 // The loaded templates of one World. It lives inside that World, on a hidden
 // object, so it goes away with it: a later World (tests make many) never sees
@@ -21,27 +29,29 @@ std::vector<std::string> g_loading;
 class TemplateCache : public Component {
 public:
     ~TemplateCache() override {
-        auto it = g_caches.find(world);
-        if (it != g_caches.end() && it->second == this) g_caches.erase(it);
+        auto& caches = State().caches;
+        auto it = caches.find(world);
+        if (it != caches.end() && it->second == this) caches.erase(it);
     }
     World* world = nullptr;
     std::unordered_map<std::string, Ref<GameObject>> roots;
 };
 
 TemplateCache& CacheOf(World& world) {
-    if (auto it = g_caches.find(&world); it != g_caches.end()) return *it->second;
+    auto& caches = State().caches;
+    if (auto it = caches.find(&world); it != caches.end()) return *it->second;
     GameObject* holder = world.CreateObject("TemplateCache");
     auto* cache = holder->AddComponent<TemplateCache>();
     cache->world = &world;
     world.MarkTemplate(holder);
-    g_caches[&world] = cache;
+    caches[&world] = cache;
     return *cache;
 }
 
 class LoadingMark {
 public:
-    explicit LoadingMark(const std::string& name) { g_loading.push_back(name); }
-    ~LoadingMark() { g_loading.pop_back(); }
+    explicit LoadingMark(const std::string& name) { State().loading.push_back(name); }
+    ~LoadingMark() { State().loading.pop_back(); }
     LoadingMark(const LoadingMark&) = delete;
     LoadingMark& operator=(const LoadingMark&) = delete;
 };
@@ -59,7 +69,8 @@ bool Templates::Exists(const std::string& name) {
 }
 
 bool Templates::IsLoading(const std::string& name) {
-    return std::find(g_loading.begin(), g_loading.end(), name) != g_loading.end();
+    const auto& loading = State().loading;
+    return std::find(loading.begin(), loading.end(), name) != loading.end();
 }
 
 GameObject* Templates::Get(const std::string& name) {

@@ -40,11 +40,6 @@ protected:
         h.Load("Game");
     }
 
-    void TearDown() override {
-        // The listener volume outlives this test's World.
-        AudioListener::SetVolume(1);
-    }
-
     // The pause panel is inactive while the game runs, so it is reached
     // through its holder rather than by name.
     static GameObject* PausePanel() {

@@ -5,36 +5,23 @@
 #include <cmath>
 
 #include "app/GameRegistry.h"
-#include "common/GameState.h"
 #include "platform/EngineComponents.h"
-#include "platform/audio/Audio.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/RectTransform.h"
 #include "platform/scene_io/SceneManager.h"
 
 GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
-    : world_(std::make_unique<World>()), prefs_(std::make_unique<MemoryPrefStore>()) {
-    world_->SetScreenSize(screenWidth, screenHeight);
-    Random::Seed(seed);
-    Log::Clear();
-    RegisterEngineComponents();
-    RegisterGame();
-    InstallEngineServices(*world_);
-    SceneManager::Install(*world_);
-    InstallGameState();
-    Prefs::Use(prefs_.get());
-    Audio::SetDevice(&audio_);
-    AudioListener::SetVolume(1);  // global: a test that ended paused must not silence the next
+    : prefs_(std::make_unique<MemoryPrefStore>()) {
+    Boot boot;
+    boot.screenWidth = screenWidth;
+    boot.screenHeight = screenHeight;
+    boot.seed = seed;
+    boot.prefs = prefs_.get();
+    boot.audio = &audio_;
+    boot.registerGame = RegisterGame;
+    engine_ = StartEngine(boot);
 }
 
-GameHarness::~GameHarness() {
-    Audio::SetDevice(nullptr);
-    world_.reset();
-    Prefs::Use(nullptr);
-}
+GameHarness::~GameHarness() = default;
 
 void GameHarness::Load(const std::string& scene) { SceneManager::LoadNow(scene); }
 
@@ -44,8 +31,8 @@ void GameHarness::AddScene(const std::string& name, const std::string& fixtureFi
 
 void GameHarness::Frames(int count) {
     for (int i = 0; i < count; ++i) {
-        world_->SetPointer(tracker_.NextFrame());
-        world_->Step(1.0f / 60);
+        world().SetPointer(tracker_.NextFrame());
+        world().Step(1.0f / 60);
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A whole game in a test: a fresh World with the engine services and every game
+// A whole game in a test: a fresh Engine with the engine services and every game
 // behaviour registered, an in-memory preference store, recorded sound, and a
-// pointer that plays the way a player would (mouse or finger).
+// pointer that plays the way a player would (mouse or finger). Everything the
+// run set up goes with the Engine when the harness does.
 #include <memory>
 #include <string>
 
 #include "app/PointerDriver.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
+#include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/prefs/MemoryPrefStore.h"
@@ -37,15 +39,17 @@ public:
     GameObject* Find(const std::string& name) const;  // fails the test when absent
     Vector3 PositionOf(const std::string& name) const;
 
-    World& world() { return *world_; }
+    World& world() { return engine_->world(); }
+    Engine& engine() { return *engine_; }
     MemoryPrefStore& prefs() { return *prefs_; }
     RecordingAudioDevice& audio() { return audio_; }
 
 private:
     Vector2 ScreenOf(Vector3 world) const;
-    std::unique_ptr<World> world_;
+    // The store and the device outlive the Engine that uses them.
     std::unique_ptr<MemoryPrefStore> prefs_;
     RecordingAudioDevice audio_;
+    std::unique_ptr<Engine> engine_;
     PointerTracker tracker_;
     PointerDriver pointer_{tracker_, [this] {
         Frames(1);

@@ -35,17 +35,13 @@ protected:
         device.calls.clear();
         source = GameObject::Create("MusicPlayer")->AddComponent<AudioSource>();
     }
-    ~AudioSourceTest() override {
-        Audio::SetDevice(nullptr);
-        AudioListener::SetVolume(1);
-    }
 
     void Run(float seconds) {
         for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) world.Step(kFrame);
     }
 
+    RecordingAudioDevice device;  // outlives the World, which stops the music on its way out
     World world;
-    RecordingAudioDevice device;
     AudioSource* source = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
@@ -18,6 +19,7 @@ TEST(MathfTest, SmoothStepClampsThenEases) {
 }
 
 TEST(RandomTest, WholeNumbersRunFromTheLowerBoundUpToTheUpperBoundMinusOne) {
+    Engine engine;
     Random::Seed(42);
     std::map<int, int> seen;
     for (int i = 0; i < 4000; ++i) seen[Random::Range(0, 4)]++;
@@ -30,6 +32,7 @@ TEST(RandomTest, WholeNumbersRunFromTheLowerBoundUpToTheUpperBoundMinusOne) {
 }
 
 TEST(RandomTest, TheSameSeedReplaysTheSameDraws) {
+    Engine engine;
     Random::Seed(9);
     std::vector<float> first;
     for (int i = 0; i < 5; ++i) first.push_back(Random::Value());

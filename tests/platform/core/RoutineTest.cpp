@@ -22,6 +22,16 @@ struct Host : Behaviour {
         StartRoutine(Inner());  // starts inside a routine step
         frames.push_back(Time::FrameCount());
     }
+    // A local that still needs its host when the routine's frame goes.
+    struct HostCheck {
+        Ref<GameObject> host;
+        bool* hostWasThere;
+        ~HostCheck() { *hostWasThere = host.Get() != nullptr; }
+    };
+    Routine HoldsItsHost(bool* hostWasThere) {
+        HostCheck check{Ref<GameObject>(gameObject()), hostWasThere};
+        for (;;) co_await NextFrame();
+    }
     Routine Forever() {
         for (;;) {
             frames.push_back(Time::FrameCount());
@@ -95,6 +105,27 @@ TEST_F(RoutineTest, EndsWhenItsHostIsDestroyedOrDeactivated) {
             w.Step(1.0f / 60);
             EXPECT_EQ(h->frames.size(), steps) << "a deactivated routine does not come back";
         }
+    }
+}
+
+TEST_F(RoutineTest, ItsFrameGoesBeforeItsHostIsFreed) {
+    // Every way a host goes: destroyed at the end of a frame, at once, with its
+    // parent, and with the scene at shutdown.
+    for (int way = 0; way < 4; ++way) {
+        bool hostWasThere = false;
+        {
+            World w;
+            GameObject* parent = GameObject::Create("Parent");
+            auto* h = GameObject::Create("H")->AddComponent<Host>();
+            h->transform().SetParent(&parent->transform(), false);
+            w.Step(1.0f / 60);
+            h->StartRoutine(h->HoldsItsHost(&hostWasThere));
+            if (way == 0) Destroy(h->gameObject());
+            if (way == 1) w.DestroyNow(h->gameObject());
+            if (way == 2) w.DestroyNow(parent);
+            w.Step(1.0f / 60);
+        }
+        EXPECT_TRUE(hostWasThere) << "way " << way;
     }
 }
 

@@ -1,15 +1,16 @@
 #include "platform/prefs/Prefs.h"
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPrefStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Each test leaves the facade on its built-in store, as the next test expects.
+// Each test has an Engine of its own, and so its own built-in store.
 class PrefsTest : public ::testing::Test {
 protected:
-    void TearDown() override { Prefs::Use(nullptr); }
+    Engine engine;
 };
 
 TEST_F(PrefsTest, WorksWithoutAStoreBeingSet) {

@@ -140,7 +140,6 @@ protected:
         SceneManager::RegisterSceneFile("IoAwake", FixtureRoot() + "/scenes/AwakeOrder.json");
         SceneManager::RegisterSceneFile("IoOther", FixtureRoot() + "/scenes/Other.json");
     }
-    ~SceneIoTest() override { SceneManager::SetAssetsRoot(""); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.Step(1.0f / 60);
