@@ -1,7 +1,7 @@
 #include "app/GameRegistry.h"
 
 #include "common/GameState.h"
-
+#include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "game/CountdownDisplay.h"
@@ -12,6 +12,7 @@
 #include "menus/PauseManager.h"
 #include "menus/UIController.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/scene_io/SceneTags.h"
 #include "presentation/ButtonStateController.h"
 #include "presentation/CoinReward.h"
 #include "presentation/EnvironmentManager.h"
@@ -83,5 +84,6 @@ void RegisterGame() {
     RegisterMenus();
     RegisterAudio();
     RegisterEffects();
+    for (const char* tag : Tags::kAll) SceneTags::Register(tag);
     InstallGameState();
 }

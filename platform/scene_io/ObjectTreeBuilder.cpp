@@ -4,6 +4,7 @@
 #include "platform/scene_io/HandlerBinding.h"
 #include "platform/scene_io/JsonFieldReader.h"
 #include "platform/scene_io/SceneFileError.h"
+#include "platform/scene_io/SceneTags.h"
 
 namespace {
 constexpr size_t kListedNames = 12;
@@ -114,6 +115,9 @@ void ObjectTreeBuilder::ReadFlags(GameObject* o, const Json& desc, const SourceP
     if (desc.contains("tag")) {
         std::string tag;
         JsonFieldReader(desc["tag"], place.WithField("tag"), nullptr).Read(tag);
+        if (!SceneTags::IsKnown(tag))
+            throw SceneFileError(place.WithField("tag").Message("unknown tag \"" + tag +
+                                                                "\" (known tags: " + SceneTags::KnownList() + ")"));
         o->SetTag(tag);
     }
     if (desc.contains("active")) {

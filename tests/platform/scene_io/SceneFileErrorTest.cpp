@@ -30,6 +30,8 @@ const std::vector<BrokenCase>& Cases() {
          R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "NoSuchThing"}]}]}]})",
          {},
          {"Broken.json: object \"A/B\", component \"NoSuchThing\": unknown component type"}},
+        {"unknown tag", R"({"objects": [{"name": "A", "children": [{"name": "B", "tag": "serverplate"}]}]})", {},
+         {"Broken.json: object \"A/B\", field \"tag\": unknown tag \"serverplate\"", "probe, crate"}},
         {"unknown field", ProbeScene(R"({"type": "IoProbe", "speeed": 1})"), {},
          {"Broken.json: object \"A\", component \"IoProbe\", field \"speeed\": unknown field", "speed"}},
         {"text for a number", ProbeScene(R"({"type": "IoProbe", "speed": "big"})"), {},

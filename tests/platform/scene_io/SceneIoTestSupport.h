@@ -13,6 +13,7 @@
 
 #include "platform/audio/AudioBank.h"
 #include "platform/core/World.h"
+#include "platform/scene_io/SceneTags.h"
 #include "platform/scene_io/HandlerBinding.h"
 #include "platform/scene_io/SceneManager.h"
 
@@ -133,6 +134,7 @@ class SceneIoTest : public ::testing::Test {
 protected:
     SceneIoTest() {
         RegisterTestComponents();
+        for (const char* tag : {"probe", "crate"}) SceneTags::Register(tag);
         Trace().clear();
         SceneManager::SetAssetsRoot(FixtureRoot());
         SceneManager::Install(world);
