@@ -6,13 +6,17 @@
 #include "platform/audio/AudioBank.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ObjectPath.h"
 
 namespace {
-int g_nextSourceId = 1;
+// Source ids tell the recorded calls of one run apart; each engine counts from 1.
+struct SourceIds {
+    int next = 1;
+};
 }  // namespace
 
-AudioSource::AudioSource() : id_(g_nextSourceId++) {}
+AudioSource::AudioSource() : id_(Engine::Current().State<SourceIds>().next++) {}
 
 const AudioClip* AudioSource::Lookup(const AudioClipRef& ref) const {
     if (!ref.IsSet()) return nullptr;

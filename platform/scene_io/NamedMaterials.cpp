@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "platform/core/Engine.h"
 #include "platform/scene_io/AssetPaths.h"
 #include "platform/scene_io/JsonFieldReader.h"
 #include "platform/scene_io/SceneFileError.h"
@@ -23,9 +24,15 @@ NamedMaterials NamedMaterials::Parse(const Json& table, const std::string& file)
     return out;
 }
 
+namespace {
+// Read once per engine, keyed by path: the assets folder may change between loads.
+struct LoadedMaterials {
+    std::unordered_map<std::string, NamedMaterials> byPath;
+};
+}  // namespace
+
 const NamedMaterials& NamedMaterials::Shared() {
-    // Keyed by path: tests switch the assets folder between cases.
-    static std::unordered_map<std::string, NamedMaterials> loaded;
+    auto& loaded = Engine::Current().State<LoadedMaterials>().byPath;
     const std::string path = AssetPaths::MaterialsFile();
     if (auto it = loaded.find(path); it != loaded.end()) return it->second;
     NamedMaterials table;
