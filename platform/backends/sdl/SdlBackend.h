@@ -15,7 +15,10 @@
 
 struct SdlOptions {
     int width = 540, height = 900;  // window size in points; portrait like a phone
-    bool softwareRenderer = false;  // skip the accelerated renderer even where there is one
+    // Neither: the accelerated renderer unless it draws on the processor or is slower
+    // than the software one (RendererChoice).
+    bool softwareRenderer = false;     // SDL's software renderer
+    bool acceleratedRenderer = false;  // the accelerated renderer whatever it is
     std::string title = "Bistro Rush";
 };
 

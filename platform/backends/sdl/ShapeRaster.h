@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/PixelImage.h"
 
@@ -59,7 +60,9 @@ public:
     static bool IsPattern(const std::string& name) { return name == "stripes" || name == "checker"; }
 
     // "stripes": vertical bands; "checker": square cells. Both tile seamlessly in
-    // both directions, so a scrolled copy can be drawn in wrapped pieces.
+    // both directions, so a scrolled copy can be drawn in wrapped pieces. A pixel's
+    // share of dark depends on its column's share and its row's; the column shares are
+    // worked out once, and a row whose share equals the row above is a copy of it.
     static PixelImage Pattern(const std::string& name, int w, int h, Argb color) {
         PixelImage img(w, h);
         const float cellX = static_cast<float>(w) / (2 * kPatternRepeats);
@@ -67,12 +70,20 @@ public:
         const int rows = std::max(1, static_cast<int>(std::lround(h / cellX / 2)) * 2);
         const float cellY = static_cast<float>(h) / rows;
         const Argb shade = MakeArgb(AlphaOf(color), Shade(RedOf(color)), Shade(GreenOf(color)), Shade(BlueOf(color)));
+        std::vector<float> oddX(static_cast<size_t>(w));
+        for (int x = 0; x < w; ++x) oddX[static_cast<size_t>(x)] = OddShare(x, cellX);
+        float previousOddY = -1;
         for (int y = 0; y < h; ++y) {
-            float oddY = name == "checker" ? OddShare(y, cellY) : 0.0f;
+            const float oddY = name == "checker" ? OddShare(y, cellY) : 0.0f;
+            Argb* row = &img.At(0, y);
+            if (oddY == previousOddY) {
+                std::copy(row - w, row, row);
+                continue;
+            }
+            previousOddY = oddY;
             for (int x = 0; x < w; ++x) {
-                float oddX = OddShare(x, cellX);
-                float dark = oddX * (1 - oddY) + (1 - oddX) * oddY;
-                img.At(x, y) = Mix(color, shade, dark);
+                const float ox = oddX[static_cast<size_t>(x)];
+                row[x] = Mix(color, shade, ox * (1 - oddY) + (1 - ox) * oddY);
             }
         }
         return img;
