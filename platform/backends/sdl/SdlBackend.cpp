@@ -136,10 +136,7 @@ bool SdlBackend::PumpEvents(PointerTracker& tracker) {
     if (!p.window) return false;
     bool running = p.events.Pump(p.window.get(), DrawableWidth(), DrawableHeight(), tracker);
     if (p.events.TexturesLostSinceLastCall()) p.painter->ForgetTextures();
-    if (p.events.RedrawNeededSinceLastCall()) {
-        p.painter->Invalidate();
-        p.gate.AskRedraw();
-    }
+    if (p.events.RedrawNeededSinceLastCall()) RedrawAll();
     return running;
 }
 
@@ -167,6 +164,12 @@ void SdlBackend::Present(const DrawList& list) {
     if (!p.gate.ShouldPresent(changed, hidden)) return;
     p.painter->Draw(p.lastFrame);
     SDL_RenderPresent(p.renderer.get());
+}
+
+void SdlBackend::RedrawAll() {
+    if (!parts_->painter) return;
+    parts_->painter->Invalidate();
+    parts_->gate.AskRedraw();
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath, std::string& error) {

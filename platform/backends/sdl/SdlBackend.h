@@ -44,8 +44,11 @@ public:
     int DrawableWidth() const;
     int DrawableHeight() const;
 
-    // Draws `list` and shows it.
+    // Draws `list` and shows it; nothing when it is the frame already shown or the
+    // window is hidden or minimised.
     void Present(const DrawList& list);
+    // The window's pixels are gone, as after an expose: the next Present draws all of them.
+    void RedrawAll();
     // Writes the last presented frame as a PNG file.
     bool SaveScreenshot(const std::string& pngPath, std::string& error);
 
