@@ -42,7 +42,8 @@ int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost
         sdl.width = o.screenWidth;
         sdl.height = o.screenHeight;
     }
-    sdl.softwareRenderer = o.softwareRenderer;
+    sdl.softwareRenderer = o.renderer == "software";
+    sdl.acceleratedRenderer = o.renderer == "accelerated";
     std::string error;
     if (!backend.Open(sdl, error)) {
         std::cerr << error << "\n";

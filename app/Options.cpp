@@ -23,7 +23,8 @@ bool ParseScreen(const std::string& text, Options& o) {
 const char* UsageText() {
     return "usage: bistro [--headless] [--scene NAME] [--prefs PATH|:memory:] [--set-pref KEY=TYPE:VALUE]...\n"
            "              [--seed N] [--screen WxH] [--script PATH|-] [--seconds S] [--dump-prefs PATH]\n"
-           "              [--shuffle-ticks] [--scene-file NAME=PATH]... [--software-renderer]\n";
+           "              [--shuffle-ticks] [--scene-file NAME=PATH]...\n"
+           "              [--renderer accelerated|software] [--software-renderer]\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -40,14 +41,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--shuffle-ticks") o.shuffleTicks = true;
-        else if (a == "--software-renderer") o.softwareRenderer = true;
+        else if (a == "--software-renderer") o.renderer = "software";
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--prefs") { if (!value(o.prefsPath)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--dump-prefs") { if (!value(o.dumpPrefs)) return false; }
         else if (a == "--set-pref") { if (!value(v)) return false; o.setPrefs.push_back(v); }
-        else if (a == "--scene-file") {
+        else if (a == "--renderer") {
+            if (!value(o.renderer)) return false;
+            if (o.renderer != "accelerated" && o.renderer != "software")
+                return error = "--renderer takes accelerated or software, got \"" + o.renderer + "\"", false;
+        } else if (a == "--scene-file") {
             if (!value(v)) return false;
             if (v.find('=') == std::string::npos || v.front() == '=') return error = "--scene-file takes NAME=PATH", false;
             o.sceneFiles.push_back(v);

@@ -17,7 +17,7 @@ struct Options {
     float seconds = 0;
     std::string dumpPrefs;
     bool shuffleTicks = false;
-    bool softwareRenderer = false;
+    std::string renderer;             // "accelerated", "software", or "" for the faster
     bool help = false;
 };
 

@@ -7,7 +7,9 @@
 //   customer bobs and the clock ticks, while walls, counter and dispensers stand still,
 //   so the renderer redraws only where something changed;
 // - GameScene plays the real Game scene; GameSceneEveryPixel draws the same frames in
-//   full, and GameSceneAllMoving also moves every item, so nothing can be kept.
+//   full, and GameSceneAllMoving also moves every item, so nothing can be kept;
+// - the Exposed scenarios draw every frame as after an expose, when the window's
+//   pixels are gone but what the renderer keeps of the scene is not.
 // The software renderer redraws everything when the clear colour changes, which the
 // bare and full scenarios use to keep it from skipping unchanged frames.
 #include <benchmark/benchmark.h>
@@ -174,6 +176,7 @@ struct Scenario {
     const char* name;
     std::function<DrawList(int frame)> frame;
     std::function<std::vector<DrawList>()> recorded = nullptr;
+    bool exposed = false;  // every frame drawn as after an expose
 };
 
 void Run(benchmark::State& state, const Scenario& scenario) {
@@ -190,6 +193,7 @@ void Run(benchmark::State& state, const Scenario& scenario) {
     for (const DrawList& list : frames) backend->Present(list);
     size_t next = 0;
     for (auto _ : state) {
+        if (scenario.exposed) backend->RedrawAll();
         backend->Present(frames[next]);
         next = (next + 1) % frames.size();
     }
@@ -204,6 +208,8 @@ const bool registered = [] {
         {"RenderBench/GameScene", nullptr, [] { return GameSceneFrames(false); }},
         {"RenderBench/GameSceneEveryPixel", nullptr, [] { return GameSceneFrames(true); }},
         {"RenderBench/GameSceneAllMoving", nullptr, [] { return GameSceneFrames(true, true); }},
+        {"RenderBench/BusyFrameExposed", [](int f) { return BusyScene(f, false); }, nullptr, true},
+        {"RenderBench/GameSceneExposed", nullptr, [] { return GameSceneFrames(false); }, true},
     };
     for (const Scenario& s : scenarios)
         benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { Run(state, s); })

@@ -50,6 +50,16 @@ public:
                a.textureOffset == b.textureOffset && a.text == b.text && a.align == b.align;
     }
 
+    // Whether two frames draw the same pixels: same screen, clear colour and items.
+    static bool SameFrame(const DrawList& a, const DrawList& b) {
+        if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
+            a.items.size() != b.items.size())
+            return false;
+        for (size_t i = 0; i < a.items.size(); ++i)
+            if (!SameLook(a.items[i], b.items[i])) return false;
+        return true;
+    }
+
     // A fingerprint of what SameLook compares: items that look the same hash the same.
     static uint64_t LookHash(const DrawItem& item) {
         uint64_t h = 0;

@@ -2,7 +2,13 @@
 // Keeps frames on a steady beat without vsync: each frame is due one period after
 // the previous one was due, so short sleeps do not add up to drift. After a long
 // hitch (more than a frame late) it restarts the beat instead of rushing frames.
+//
+// The wait itself never polls a clock: a millisecond sleep gets to about a
+// millisecond before the deadline (such sleeps wake late by up to a millisecond),
+// then one fine-grained sleep gives the core away for the rest.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 class FramePacer {
 public:
@@ -18,6 +24,16 @@ public:
         double wait = std::max(0.0, due_ - now);
         due_ += period;
         return wait;
+    }
+
+    // How far before the deadline the millisecond sleep stops.
+    static constexpr double kCoarseMargin = 0.001;
+
+    // The whole milliseconds to sleep coarsely out of `wait` seconds; what is left
+    // after waking is slept finely.
+    static uint32_t CoarseSleepMs(double wait) {
+        if (wait <= kCoarseMargin) return 0;
+        return static_cast<uint32_t>(std::floor((wait - kCoarseMargin) * 1000));
     }
 
 private:

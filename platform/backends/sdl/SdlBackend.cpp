@@ -1,17 +1,21 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
-#include <cstdlib>
-#include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
+#include "platform/backends/sdl/FrameDiff.h"
 #include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/PngFile.h"
+#include "platform/backends/sdl/PresentGate.h"
 #include "platform/backends/sdl/SdlAudioDevice.h"
 #include "platform/backends/sdl/SdlEventPump.h"
 #include "platform/backends/sdl/SdlFonts.h"
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/SdlPainter.h"
+#include "platform/backends/sdl/SdlRendererPick.h"
 #include "platform/audio/NullAudioDevice.h"
 
 struct SdlBackend::Parts {
@@ -25,7 +29,8 @@ struct SdlBackend::Parts {
     bool audioOpen = false;
     NullAudioDevice silent;  // when there is no sound device the game runs the same, only silent
     FramePacer pacer;
-    DrawList lastFrame;  // redrawn for screenshots: after presenting, the back buffer is undefined
+    PresentGate gate;
+    DrawList lastFrame;  // the game's latest frame, redrawn for screenshots: after presenting, the back buffer is undefined
     bool presented = false;
 };
 
@@ -94,13 +99,10 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         Close();
         return false;
     }
-    if (!options.softwareRenderer) p.renderer.reset(SDL_CreateRenderer(p.window.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (!p.renderer) {
-        // Otherwise SDL may hand the software renderer's pixels to OpenGL to show them,
-        // which on a software OpenGL costs more than drawing the whole frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        p.renderer.reset(SDL_CreateRenderer(p.window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    const RendererWish wish = options.softwareRenderer      ? RendererWish::Software
+                              : options.acceleratedRenderer ? RendererWish::Accelerated
+                                                            : RendererWish::Automatic;
+    p.renderer = SdlRendererPick::Create(p.window.get(), wish);
     if (!p.renderer) {
         error = std::string("Could not create a renderer for the window (SDL: ") + SDL_GetError() + ")";
         Close();
@@ -124,6 +126,7 @@ void SdlBackend::Close() {
     p.window.reset();
     p.lastFrame = DrawList();
     p.presented = false;
+    p.gate = PresentGate();
     if (p.sdlStarted) SDL_Quit();
     p.sdlStarted = false;
 }
@@ -133,7 +136,7 @@ bool SdlBackend::PumpEvents(PointerTracker& tracker) {
     if (!p.window) return false;
     bool running = p.events.Pump(p.window.get(), DrawableWidth(), DrawableHeight(), tracker);
     if (p.events.TexturesLostSinceLastCall()) p.painter->ForgetTextures();
-    if (p.events.RedrawNeededSinceLastCall()) p.painter->Invalidate();
+    if (p.events.RedrawNeededSinceLastCall()) RedrawAll();
     return running;
 }
 
@@ -154,10 +157,19 @@ int SdlBackend::DrawableHeight() const {
 void SdlBackend::Present(const DrawList& list) {
     Parts& p = *parts_;
     if (!p.painter) return;
-    p.painter->Draw(list);
-    SDL_RenderPresent(p.renderer.get());
-    p.lastFrame = list;
+    const bool changed = !p.presented || !FrameDiff::SameFrame(list, p.lastFrame);
+    if (changed) p.lastFrame = list;
     p.presented = true;
+    const bool hidden = (SDL_GetWindowFlags(p.window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    if (!p.gate.ShouldPresent(changed, hidden)) return;
+    p.painter->Draw(p.lastFrame);
+    SDL_RenderPresent(p.renderer.get());
+}
+
+void SdlBackend::RedrawAll() {
+    if (!parts_->painter) return;
+    parts_->painter->Invalidate();
+    parts_->gate.AskRedraw();
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& pngPath, std::string& error) {
@@ -186,14 +198,12 @@ AudioDevice* SdlBackend::Audio() {
 }
 
 void SdlBackend::PaceFrame(int targetFps) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto now = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    const double start = now();
-    const double wait = parts_->pacer.Wait(start, targetFps);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const double seconds = std::chrono::duration<double>(start.time_since_epoch()).count();
+    const double wait = parts_->pacer.Wait(seconds, targetFps);
     if (wait <= 0) return;
-    // Sleep the whole milliseconds, then wait out the rest, which a sleep would overshoot.
-    const auto sleepMs = static_cast<Uint32>(std::floor(wait * 1000));
-    if (sleepMs > 0) SDL_Delay(sleepMs);
-    while (now() < start + wait) {
-    }
+    const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+    if (const uint32_t ms = FramePacer::CoarseSleepMs(wait); ms > 0) SDL_Delay(ms);
+    std::this_thread::sleep_until(deadline);
 }

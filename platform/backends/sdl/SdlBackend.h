@@ -15,7 +15,10 @@
 
 struct SdlOptions {
     int width = 540, height = 900;  // window size in points; portrait like a phone
-    bool softwareRenderer = false;  // skip the accelerated renderer even where there is one
+    // Neither: the accelerated renderer unless it draws on the processor or is slower
+    // than the software one (RendererChoice).
+    bool softwareRenderer = false;     // SDL's software renderer
+    bool acceleratedRenderer = false;  // the accelerated renderer whatever it is
     std::string title = "Bistro Rush";
 };
 
@@ -41,8 +44,11 @@ public:
     int DrawableWidth() const;
     int DrawableHeight() const;
 
-    // Draws `list` and shows it.
+    // Draws `list` and shows it; nothing when it is the frame already shown or the
+    // window is hidden or minimised.
     void Present(const DrawList& list);
+    // The window's pixels are gone, as after an expose: the next Present draws all of them.
+    void RedrawAll();
     // Writes the last presented frame as a PNG file.
     bool SaveScreenshot(const std::string& pngPath, std::string& error);
 

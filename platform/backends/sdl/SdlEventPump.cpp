@@ -22,7 +22,10 @@ bool SdlEventPump::Pump(SDL_Window* window, int drawableW, int drawableH, Pointe
             case SDL_QUIT: running = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) OnFocusLost(tracker);
+                // Minimised counts as switching away, even where focus stays. Hidden does not:
+                // SDL itself hides and re-shows the window while it tries renderers.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    OnFocusLost(tracker);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED)

@@ -92,7 +92,8 @@ void SdlPainter::Draw(const DrawList& list) {
     bounds.reserve(list.items.size());
     for (const DrawItem& item : list.items) bounds.push_back(BoundsOf(item, layoutH));
 
-    const Frame frame{list, bounds, !software_ || !CoversScreen(list.items, screenW, screenH), layoutH};
+    const CoveredRows opaqueRows = OpaqueRows(list.items, screenW);
+    const Frame frame{list, bounds, !software_ || !opaqueRows.Covers(0, screenH), layoutH, opaqueRows};
     const PixelBox screen{0, 0, screenW, screenH};
     const bool sameScreen = software_ && lastValid_ && lastSize_ == PixelSize{screenW, screenH} &&
                             last_.screenHeight == list.screenHeight && last_.clearColor == list.clearColor;
@@ -170,7 +171,8 @@ std::vector<BackdropBand> SdlPainter::UpdateBackdrop(const Frame& frame, PixelSi
     for (size_t k = 0; k < bands.size(); ++k) {
         const BackdropBand& band = bands[k];
         if (band.under.empty()) continue;
-        const uint64_t key = BandKey(frame, band, looks);
+        const bool clearShows = frame.clear && !frame.opaqueRows.Covers(band.box.y0, band.box.y1);
+        const uint64_t key = BandKey(frame, band, looks, clearShows);
         if (backdrop_.Shows(k, key)) continue;
         if (!drawing && !(drawing = backdrop_.Begin())) return {};
         SetClip(band.box, false);
@@ -183,10 +185,11 @@ std::vector<BackdropBand> SdlPainter::UpdateBackdrop(const Frame& frame, PixelSi
 }
 
 // A fingerprint of what a band of the backdrop shows: its items under, the layout they
-// were placed for, and the clear colour where that shows.
-uint64_t SdlPainter::BandKey(const Frame& frame, const BackdropBand& band, const std::vector<uint64_t>& looks) {
+// were placed for, and the clear colour if that shows in the band.
+uint64_t SdlPainter::BandKey(const Frame& frame, const BackdropBand& band, const std::vector<uint64_t>& looks,
+                             bool clearShows) {
     uint64_t h = static_cast<uint64_t>(frame.layoutH);
-    if (frame.clear) {
+    if (clearShows) {
         const Color& c = frame.list.clearColor;
         FrameDiff::MixHash(h, static_cast<uint64_t>(DrawLayout::ToByte(c.r) << 16 | DrawLayout::ToByte(c.g) << 8 |
                                                     DrawLayout::ToByte(c.b)));
@@ -236,25 +239,19 @@ PixelBox SdlPainter::BoundsOf(const DrawItem& item, int screenHeight) {
             static_cast<int>(std::ceil(cx + halfW)) + kMargin, static_cast<int>(std::ceil(cy + halfH)) + kMargin};
 }
 
-// Whether opaque, screen-wide, unrotated rectangles (walls, floors, a counter)
-// together hide every pixel, so the clear colour never shows.
-bool SdlPainter::CoversScreen(const std::vector<DrawItem>& items, int screenW, int screenH) {
-    std::vector<std::pair<int, int>> bands;
+// The rows that opaque, screen-wide, unrotated rectangles (walls, floors, a counter)
+// hide, so the clear colour cannot show there.
+CoveredRows SdlPainter::OpaqueRows(const std::vector<DrawItem>& items, int screenW) {
+    CoveredRows rows;
     for (const DrawItem& item : items) {
         std::string rest;
         bool opaqueLook = IsPlain(item.texture) || (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest));
         if (item.kind != DrawKind::Quad || item.rotation != 0 || DrawLayout::ToByte(item.color.a) != 255 || !opaqueLook)
             continue;
         SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
-        if (r.x <= 0 && r.x + r.w >= screenW) bands.emplace_back(r.y, r.y + r.h);
+        if (r.x <= 0 && r.x + r.w >= screenW) rows.Add(r.y, r.y + r.h);
     }
-    std::sort(bands.begin(), bands.end());
-    int covered = 0;
-    for (const auto& [top, bottom] : bands) {
-        if (top > covered) return false;
-        covered = std::max(covered, bottom);
-    }
-    return covered >= screenH;
+    return rows;
 }
 
 void SdlPainter::DrawQuad(const DrawItem& item) {

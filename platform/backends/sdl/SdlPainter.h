@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/BackdropPlan.h"
+#include "platform/backends/sdl/CoveredRows.h"
 #include "platform/backends/sdl/DrawLayout.h"
 #include "platform/backends/sdl/FrameDiff.h"
 #include "platform/backends/sdl/LruCache.h"
@@ -82,18 +83,20 @@ private:
         const std::vector<PixelBox>& bounds;
         bool clear = false;  // the clear colour shows somewhere
         int layoutH = 0;
+        const CoveredRows& opaqueRows;  // where it cannot show
     };
     void DrawRegion(const Frame& frame, const PixelBox& box, bool whole);
     void DrawBand(const Frame& frame, const BackdropBand& band, const PixelBox& area);
     void SetClip(const PixelBox& box, bool whole);
     void Clear(const Color& color, bool whole);
     std::vector<BackdropBand> UpdateBackdrop(const Frame& frame, PixelSize screen);
-    static uint64_t BandKey(const Frame& frame, const BackdropBand& band, const std::vector<uint64_t>& looks);
+    static uint64_t BandKey(const Frame& frame, const BackdropBand& band, const std::vector<uint64_t>& looks,
+                            bool clearShows);
     void DrawOne(const DrawItem& item, int screenHeight);
     PixelBox BoundsOf(const DrawItem& item, int screenHeight);
     const CachedTexture* TextTexture(const DrawItem& item, int screenHeight);
     SDL_FPoint TextTopLeft(const DrawItem& item, const CachedTexture& t) const;
-    static bool CoversScreen(const std::vector<DrawItem>& items, int screenW, int screenH);
+    static CoveredRows OpaqueRows(const std::vector<DrawItem>& items, int screenW);
     void DrawQuad(const DrawItem& item);
     void DrawText(const DrawItem& item, int screenHeight);
     void DrawRect(const DrawItem& item);

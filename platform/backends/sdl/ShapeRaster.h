@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/PixelImage.h"
 
@@ -59,7 +60,10 @@ public:
     static bool IsPattern(const std::string& name) { return name == "stripes" || name == "checker"; }
 
     // "stripes": vertical bands; "checker": square cells. Both tile seamlessly in
-    // both directions, so a scrolled copy can be drawn in wrapped pieces.
+    // both directions, so a scrolled copy can be drawn in wrapped pieces. A pixel's
+    // share of dark depends on its column's share and its row's; the column shares are
+    // worked out once, and the rows wholly inside a light or a dark cell are copies of
+    // the first such row, so only the rows across a cell edge are mixed pixel by pixel.
     static PixelImage Pattern(const std::string& name, int w, int h, Argb color) {
         PixelImage img(w, h);
         const float cellX = static_cast<float>(w) / (2 * kPatternRepeats);
@@ -67,12 +71,21 @@ public:
         const int rows = std::max(1, static_cast<int>(std::lround(h / cellX / 2)) * 2);
         const float cellY = static_cast<float>(h) / rows;
         const Argb shade = MakeArgb(AlphaOf(color), Shade(RedOf(color)), Shade(GreenOf(color)), Shade(BlueOf(color)));
+        std::vector<float> oddX(static_cast<size_t>(w));
+        for (int x = 0; x < w; ++x) oddX[static_cast<size_t>(x)] = OddShare(x, cellX);
+        const Argb* wholeRow[2] = {nullptr, nullptr};  // the first row in a light cell, in a dark one
         for (int y = 0; y < h; ++y) {
-            float oddY = name == "checker" ? OddShare(y, cellY) : 0.0f;
+            const float oddY = name == "checker" ? OddShare(y, cellY) : 0.0f;
+            Argb* row = &img.At(0, y);
+            const int whole = oddY == 0 ? 0 : oddY == 1 ? 1 : -1;
+            if (whole >= 0 && wholeRow[whole]) {
+                std::copy(wholeRow[whole], wholeRow[whole] + w, row);
+                continue;
+            }
+            if (whole >= 0) wholeRow[whole] = row;
             for (int x = 0; x < w; ++x) {
-                float oddX = OddShare(x, cellX);
-                float dark = oddX * (1 - oddY) + (1 - oddX) * oddY;
-                img.At(x, y) = Mix(color, shade, dark);
+                const float ox = oddX[static_cast<size_t>(x)];
+                row[x] = Mix(color, shade, ox * (1 - oddY) + (1 - ox) * oddY);
             }
         }
         return img;

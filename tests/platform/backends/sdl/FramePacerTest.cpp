@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 // Times are handed in, so the beat is checked without a clock.
@@ -22,3 +24,15 @@ TEST(FramePacerTest, KeepsTheBeatAndRestartsAfterAHitch) {
 }
 
 }  // namespace
+
+// The millisecond sleep stops about a millisecond short of the deadline, so that
+// its late wake-ups do not make the frame late; the rest is slept finely.
+TEST(FramePacerTest, SleepsCoarselyToAMillisecondBeforeTheDeadline) {
+    struct Case {
+        double wait;
+        uint32_t ms;
+    };
+    const Case cases[] = {{0, 0}, {-0.004, 0}, {0.0009, 0}, {0.001, 0}, {0.0015, 0}, {0.0025, 1}, {0.0105, 9},
+                          {1.0 / 60, 15}, {0.0205, 19}};
+    for (const Case& c : cases) EXPECT_EQ(FramePacer::CoarseSleepMs(c.wait), c.ms) << "wait " << c.wait;
+}

@@ -75,4 +75,24 @@ TEST(ShapeRasterTest, PatternsTileSeamlessly) {
     EXPECT_FALSE(ShapeRaster::IsPattern("plaid"));
 }
 
+// Cells 9.5 pixels tall: row 9 lies half in each row of cells, so it is an even mix
+// of the two tones in every column; the rows of the next cell swap them column by column.
+TEST(ShapeRasterTest, CheckerRowsBetweenCellsMixBothTones) {
+    const Argb color = MakeArgb(255, 200, 100, 50);
+    PixelImage p = ShapeRaster::Pattern("checker", 160, 95, color);
+    const Argb shade = p.At(0, 10);
+    EXPECT_EQ(p.At(10, 10), color);
+    EXPECT_EQ(p.At(0, 0), color);
+    EXPECT_EQ(p.At(10, 0), shade);
+    for (int x : {0, 5, 10, 15}) {
+        // Light over dark or dark over light: the same mix, to a rounding.
+        for (int (*channel)(Argb) : {RedOf, GreenOf, BlueOf})
+            EXPECT_NEAR(channel(p.At(x, 9)), channel(p.At(0, 9)), 1) << "column " << x;
+        for (int y = 11; y < 19; ++y) ASSERT_EQ(p.At(x, y), p.At(x, 10)) << "column " << x << " row " << y;
+        EXPECT_EQ(p.At(x, 19), p.At(x, 0)) << "column " << x;
+    }
+    EXPECT_LT(RedOf(p.At(0, 9)), RedOf(color));
+    EXPECT_GT(RedOf(p.At(0, 9)), RedOf(shade));
+}
+
 }  // namespace
