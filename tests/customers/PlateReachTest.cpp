@@ -14,7 +14,6 @@
 #include "tests/support/ExactDistance.h"
 
 namespace {
-
 constexpr float kReach = 1.1f;
 // An open spot of the dining room, away from the seats and the counter.
 const Vector3 kHeldAt{0, 0.6f, 0};

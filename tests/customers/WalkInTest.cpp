@@ -10,7 +10,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 // No customer comes from the game itself: this test makes its own.
 void KeepOtherCustomersAway() { Session().gameIsFinished = true; }
 

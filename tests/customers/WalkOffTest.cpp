@@ -10,7 +10,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 constexpr int kSeatIndex = 2;
 const Vector3 kSeat{0.75f, 2.6f, 0.2f};
 

@@ -7,7 +7,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 TEST(CustomerSpawnTest, ACustomerStartsOffTheLeftEdgeAtItsSeatsHeight) {
     GameScene h;
     h.Load("Game");

@@ -15,7 +15,6 @@
 #include "tutorial/TutorialManager.h"
 
 namespace {
-
 // The tutorial's step, as the game's own step change sets it (and logs it).
 void SetTutorialStep(int step) { Session().tutorialManager->UpdateTutorialStep(step, 1); }
 

@@ -11,7 +11,6 @@
 #include "tests/support/ExactDistance.h"
 
 namespace {
-
 constexpr float kGrillReach = 1.1f;
 constexpr int kRawIngredient = 2;
 // An open spot of the dining room, away from the seats and the counter.

@@ -14,7 +14,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 // A spot on the counter, left of the first plate, where a press hits nothing.
 const Vector3 kEmptyCounter{-2.9f, -2.0f, 0};
 

@@ -13,7 +13,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 const Color kWhite{1, 1, 1, 1};
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 

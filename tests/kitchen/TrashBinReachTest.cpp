@@ -10,7 +10,6 @@
 #include "tests/support/ExactDistance.h"
 
 namespace {
-
 constexpr float kBinReach = 1.0f;
 // An open spot of the dining room, away from the seats and the counter.
 const Vector3 kHeldAt{0, 0.6f, 0};

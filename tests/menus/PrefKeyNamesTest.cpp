@@ -19,7 +19,6 @@
 #include "tests/support/LogLines.h"
 
 namespace {
-
 // The game's shared state these tests read, kept in one place.
 int RequiredBalance() { return Session().requiredBalance; }
 bool CandyAllowed() { return Session().canUseCandy; }

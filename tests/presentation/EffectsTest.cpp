@@ -15,7 +15,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 class EffectTest : public testing::Test {
 protected:
     void SetUp() override { h.StartFreePlay(); }

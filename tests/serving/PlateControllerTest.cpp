@@ -18,7 +18,6 @@
 #include "tests/support/GameScene.h"
 
 namespace {
-
 class PlateFixture : public testing::Test {
 protected:
     void Serve(const std::vector<int>& ids, const std::string& plate = "serverPlate-1") {
