@@ -5,12 +5,11 @@
 #include <cmath>
 
 #include "common/GameState.h"
+#include "customers/CustomerController.h"
+#include "game/MainGameController.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "tests/support/GameScene.h"
 
 namespace {
 constexpr int kSeatIndex = 2;
@@ -26,8 +25,8 @@ protected:
 
     // Walks a fresh customer to its seat; returns it seated.
     CustomerController* Seated(const std::string& templateName) {
-        CustomerController* c = SpawnCustomer(templateName, kSeat, kSeatIndex);
-        Controller()->availableSeatForCustomers[kSeatIndex] = false;
+        CustomerController* c = h.SpawnCustomer(templateName, kSeat, kSeatIndex);
+        h.Controller()->availableSeatForCustomers[kSeatIndex] = false;
         for (int i = 0; i < 600 && !c->isOnSeat; ++i) h.Frames(1);
         EXPECT_TRUE(c->isOnSeat);
         return c;
@@ -38,12 +37,12 @@ protected:
     }
     Material BarLook(CustomerController* c) { return c->patience.patienceBarBody->material; }
 
-    GameHarness h;
+    GameScene h;
 };
 }  // namespace
 
 TEST_F(CustomerMovementTest, WalksInAtItsSpeedWithAGentleBobAndSitsDown) {
-    CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, kSeatIndex);
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, kSeatIndex);
     const float startY = c->walk.startingPosition.y;
     EXPECT_FLOAT_EQ(c->walk.startingPosition.x, -5);
     float lastX = c->transform().position().x;
@@ -113,7 +112,7 @@ TEST_F(CustomerMovementTest, LeavingTwiceWalksOffOnceAndFreesTheSeatOnce) {
     EXPECT_EQ(c->gameObject()->tag(), "Untagged");
     h.Seconds(0.75f);  // the bar and the bubble pop first
     float lastX = c->transform().position().x;
-    MainGameController* controller = Controller();
+    MainGameController* controller = h.Controller();
     int frames = 0;
     while (customer && !controller->availableSeatForCustomers[kSeatIndex] && frames++ < 300) {
         h.Frames(1);
@@ -166,7 +165,7 @@ TEST_F(CustomerMovementTest, TheThirdTutorialCustomerWaitsFor140Units) {
 }
 
 TEST_F(CustomerMovementTest, TheNearestPlateIsTheTargetAndTiesGoToTheFirst) {
-    CustomerController* c = SpawnCustomer("Customer-Ann", {1.9f, 2.6f, 0.2f}, kSeatIndex);
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", {1.9f, 2.6f, 0.2f}, kSeatIndex);
     ASSERT_EQ(c->reach.serverPlates.size(), 3u) << "the kitchen's three plates";
     for (int i = 0; i < 200 && !c->isOnSeat; ++i) h.Frames(1);
     EXPECT_EQ(c->reach.target->name(), "serverPlate-3") << "the plate below the customer's seat";

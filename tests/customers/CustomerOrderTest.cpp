@@ -6,26 +6,20 @@
 #include <set>
 #include <string>
 
+#include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "serving/SideRequestMover.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
+using log_lines::LinesWith;
+
 const Vector3 kSeat{0.75f, 2.6f, 0.2f};
 
 void Forget(CustomerController* c) { Destroy(c->gameObject()); }
-
-std::vector<std::string> LinesWith(const std::string& text) {
-    std::vector<std::string> out;
-    for (const std::string& l : Log::Lines())
-        if (l.find(text) != std::string::npos) out.push_back(l);
-    return out;
-}
 
 void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -35,7 +29,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
 class CustomerOrderTest : public ::testing::Test {
 protected:
     void SetUp() override { h.Load("Game"); }
-    GameHarness h;
+    GameScene h;
 };
 }  // namespace
 
@@ -43,7 +37,7 @@ TEST_F(CustomerOrderTest, TheThreeKindsOfOrderComeWithTheirChances) {
     constexpr int kCustomers = 1000;
     int drinkOnly = 0, dishAndDrink = 0, dishOnly = 0;
     for (int i = 0; i < kCustomers; ++i) {
-        CustomerController* c = SpawnCustomer("Customer-Ann", kSeat);
+        CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat);
         if (c->order.isOnlyAskingForDrink) {
             ++drinkOnly;
             EXPECT_TRUE(c->order.mainOrderIsFulfilled);
@@ -62,7 +56,7 @@ TEST_F(CustomerOrderTest, TheThreeKindsOfOrderComeWithTheirChances) {
 }
 
 TEST_F(CustomerOrderTest, ADishOrderShowsTheDishAloneInTheBubble) {
-    CustomerController* c = SpawnCustomer("Customer-Tutorial-1", kSeat);
+    CustomerController* c = h.SpawnCustomer("Customer-Tutorial-1", kSeat);
     ASSERT_TRUE(c->order.productImage);
     EXPECT_FALSE(c->order.sideReq);
     GameObject* dish = c->order.productImage.Get();
@@ -77,7 +71,7 @@ TEST_F(CustomerOrderTest, ADishOrderShowsTheDishAloneInTheBubble) {
 }
 
 TEST_F(CustomerOrderTest, ADishWithADrinkStacksTheDishAboveTheDrink) {
-    CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
         t.order.askingSideRequestChance = 1;
         t.order.sideReqWithNoMainOrderChance = 0;
     });
@@ -100,7 +94,7 @@ TEST_F(CustomerOrderTest, ADishWithADrinkStacksTheDishAboveTheDrink) {
 }
 
 TEST_F(CustomerOrderTest, ADrinkOnlyOrderShowsTheBrewedDrinkLargeAndHidesTheDish) {
-    CustomerController* c = SpawnCustomer("Customer-Tutorial-2", kSeat);  // wants coffee, drink 4
+    CustomerController* c = h.SpawnCustomer("Customer-Tutorial-2", kSeat);  // wants coffee, drink 4
     EXPECT_TRUE(c->order.isOnlyAskingForDrink);
     EXPECT_TRUE(c->order.mainOrderIsFulfilled);
     EXPECT_EQ(c->order.customerSideReq, 3);
@@ -116,7 +110,7 @@ TEST_F(CustomerOrderTest, ADrinkOnlyOrderShowsTheBrewedDrinkLargeAndHidesTheDish
 
 TEST_F(CustomerOrderTest, AFixedDrinkWinsOverTheRandomDraw) {
     for (int i = 0; i < 20; ++i) {
-        CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
+        CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
             t.order.askingSideRequestChance = 1;
             t.order.sideReqWithNoMainOrderChance = 1.5f;
             t.order.customerSidereqNeeds = 2;
@@ -128,7 +122,7 @@ TEST_F(CustomerOrderTest, AFixedDrinkWinsOverTheRandomDraw) {
 
 TEST_F(CustomerOrderTest, NoChancesMeansADishAlone) {
     for (int i = 0; i < 30; ++i) {
-        CustomerController* c = SpawnCustomer("Customer-Gran", kSeat, 0, [](CustomerController& t) {
+        CustomerController* c = h.SpawnCustomer("Customer-Gran", kSeat, 0, [](CustomerController& t) {
             t.order.askingSideRequestChance = 0;
             t.order.sideReqWithNoMainOrderChance = 0;
         });
@@ -146,7 +140,7 @@ TEST_F(CustomerOrderTest, OnlyTheFirstTotalIngredientsIdsMakeTheOrder) {
     record->totalIngredients = 3;
     record->ingredientsIDs = {1, 2, 5, 4, 10};
     shortStack->SetActive(false);
-    CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, 0, [&](CustomerController& t) {
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, 0, [&](CustomerController& t) {
         t.order.availableProducts = {shortStack};
     });
     EXPECT_EQ(c->order.customerNeeds, 0);
@@ -156,7 +150,7 @@ TEST_F(CustomerOrderTest, OnlyTheFirstTotalIngredientsIdsMakeTheOrder) {
 
 TEST_F(CustomerOrderTest, OrdersNameTheCustomerTheDishTheDrinkAndThePatience) {
     Log::Clear();
-    CustomerController* both = SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
+    CustomerController* both = h.SpawnCustomer("Customer-Ann", kSeat, 0, [](CustomerController& t) {
         t.order.customerNeeds = 2;
         t.order.askingSideRequestChance = 1;
         t.order.sideReqWithNoMainOrderChance = 0;
@@ -172,18 +166,17 @@ TEST_F(CustomerOrderTest, OrdersNameTheCustomerTheDishTheDrinkAndThePatience) {
                                 both->order.customerName + " also likes a " + drink}));
 
     Log::Clear();
-    CustomerController* thirsty = SpawnCustomer("Customer-Tutorial-3", kSeat);
+    CustomerController* thirsty = h.SpawnCustomer("Customer-Tutorial-3", kSeat);
     EXPECT_EQ(Log::Lines(), (std::vector<std::string>{thirsty->order.customerName + " only wants a drink! (no main order)"}));
 }
 
 TEST(CustomerCareerOrderTest, CareerCustomersOrderTheLevelsDishes) {
-    GameHarness h;
-    SetCareerLevel(300, 120, {3, 7}, false);
-    h.Load("Game");
+    GameScene h;
+    h.LoadCareer(300, 120, {3, 7}, false);
     Log::Clear();
     std::set<int> ordered;
     for (int i = 0; i < 40; ++i) {
-        CustomerController* c = SpawnCustomer("Customer-Ben", kSeat);
+        CustomerController* c = h.SpawnCustomer("Customer-Ben", kSeat);
         ordered.insert(c->order.customerNeeds);
         Forget(c);
     }
@@ -194,10 +187,9 @@ TEST(CustomerCareerOrderTest, CareerCustomersOrderTheLevelsDishes) {
 }
 
 TEST(CustomerCareerOrderTest, ALevelNamingAnUnknownDishStillGetsAnOrderAndSaysWhy) {
-    GameHarness h;
-    SetCareerLevel(300, 120, {40}, false);
-    h.Load("Game");
-    CustomerController* c = SpawnCustomer("Customer-Ben", kSeat);
+    GameScene h;
+    h.LoadCareer(300, 120, {40}, false);
+    CustomerController* c = h.SpawnCustomer("Customer-Ben", kSeat);
     EXPECT_GE(c->order.customerNeeds, 0);
     EXPECT_LT(c->order.customerNeeds, static_cast<int>(c->order.availableProducts.size()));
     EXPECT_FALSE(c->order.productIngredientsIDs.empty());

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
+#include "customers/CustomerController.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextMesh.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "platform/scene_io/Templates.h"
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
+using log_lines::HasLine;
+
 constexpr int kPerSecond = 64;
 const Vector3 kSeat{0.75f, 2.6f, 0.2f};
 const std::vector<int> kPlainBurger{1, 2, 10};  // dish index 1, price 15
@@ -31,25 +35,19 @@ public:
     }
 };
 
-bool LogHas(const std::string& line) {
-    for (const std::string& l : Log::Lines())
-        if (l == line) return true;
-    return false;
-}
-
 class CustomerPaymentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddAudioPlayers();
+        h.AddAudioPlayers();
         h.Load("Game");
         Session().gameIsFinished = true;  // no customers but ours
         courier = GameObject::Create("Courier")->AddComponent<Courier>();
-        StepExact(h.world(), 1);
+        h.StepExact(1);
     }
 
     // A customer who wants the plain burger and nothing else.
     CustomerController* Burger(const std::string& templateName = "Customer-Ann") {
-        return SpawnCustomer(templateName, kSeat, 1, [](CustomerController& t) {
+        return h.SpawnCustomer(templateName, kSeat, 1, [](CustomerController& t) {
             t.order.customerNeeds = 1;
             t.order.askingSideRequestChance = 0;
             t.order.sideReqWithNoMainOrderChance = 0;
@@ -57,7 +55,7 @@ protected:
     }
     // A customer who wants the bacon sandwich (price 20) and a coffee (price 15).
     CustomerController* BaconAndCoffee() {
-        return SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
+        return h.SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
             t.order.customerNeeds = 10;
             t.order.askingSideRequestChance = 1;
             t.order.sideReqWithNoMainOrderChance = 0;
@@ -66,11 +64,11 @@ protected:
     }
     void Deliver(std::function<void()> job) {
         courier->job = std::move(job);
-        StepExact(h.world(), 1);
+        h.StepExact(1);
     }
     std::string Face(CustomerController* c) { return c->patience.customerBody->GetComponent<Renderer>()->material.mainTexture; }
 
-    GameHarness h;
+    GameScene h;
     Courier* courier = nullptr;
 };
 }  // namespace
@@ -79,7 +77,7 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
     // Three customers come in together and are served one after another.
     CustomerController* atTwelveAndAHalf = Burger();
     CustomerController* atThirteenAndAHalf = Burger();
-    CustomerController* late = SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
+    CustomerController* late = h.SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
         t.patience.customerPatience = 10;
         t.order.customerNeeds = 1;
         t.order.askingSideRequestChance = 0;
@@ -92,19 +90,19 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
     };
     const Row rows[] = {{late, 11 * kPerSecond, 0}, {atTwelveAndAHalf, 800, 18}, {atThirteenAndAHalf, 864, 16}};
 
-    StepExact(h.world(), 8 * kPerSecond);
+    h.StepExact(8 * kPerSecond);
     late->ReceiveCandy();  // refills the bar so it stays, but not the tip
     int now = 8 * kPerSecond;
     for (const Row& row : rows) {
-        StepExact(h.world(), row.atSixtyFourths - now);
+        h.StepExact(row.atSixtyFourths - now);
         now = row.atSixtyFourths;
         ASSERT_FALSE(row.customer->isLeaving);
         const int before = Session().totalMoneyMade;
         row.customer->ReceiveOrder(kPlainBurger);
         const int payment = 15 + row.tip;
         EXPECT_EQ(Session().totalMoneyMade - before, payment) << now / 64.0 << " s";
-        EXPECT_TRUE(LogHas("FinalMoney: 15/0/" + std::to_string(row.tip) + "/0")) << now / 64.0 << " s";
-        EXPECT_TRUE(LogHas("FinalMoney: " + std::to_string(payment)));
+        EXPECT_TRUE(HasLine("FinalMoney: 15/0/" + std::to_string(row.tip) + "/0")) << now / 64.0 << " s";
+        EXPECT_TRUE(HasLine("FinalMoney: " + std::to_string(payment)));
         EXPECT_EQ(row.customer->patience.moodIndex, 2);
         EXPECT_TRUE(row.customer->isLeaving);
     }
@@ -112,32 +110,32 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
 
 TEST_F(CustomerPaymentTest, PaymentShowsTheMoneyPlaysTheCoinAndTheCustomerLeavesHappy) {
     CustomerController* c = Burger();
-    StepExact(h.world(), 2 * kPerSecond);
+    h.StepExact(2 * kPerSecond);
     Log::Clear();
     c->ReceiveOrder(kPlainBurger);
     EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"Order is correct.", "mainOrderPrice: 15 // sideReqPrice: 0",
                                                       "FinalMoney: 15/0/28/0", "FinalMoney: 43"}));
-    EXPECT_TRUE(Played(h.audio(), 2));
-    StepExact(h.world(), 2);
+    EXPECT_TRUE(h.Played(2));
+    h.StepExact(2);
     GameObject* money = GameObject::Find("Money3dText");
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->GetComponent<TextMesh>()->text, "$43");
     EXPECT_EQ(Face(c), "glyph:😄");
     EXPECT_NE(GameObject::Find("CoinsGfx"), nullptr);
-    StepExact(h.world(), kPerSecond / 3);
+    h.StepExact(kPerSecond / 3);
     EXPECT_NE(GameObject::Find("VisualGfx"), nullptr) << "paid with more than half the patience left";
-    EXPECT_TRUE(Played(h.audio(), 4));
+    EXPECT_TRUE(h.Played(4));
 }
 
 TEST_F(CustomerPaymentTest, AnImpatientCustomerPaysTheSameWithoutTheHappyEffect) {
     CustomerController* c = Burger();
-    StepExact(h.world(), 20 * kPerSecond);
+    h.StepExact(20 * kPerSecond);
     ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience * 0.5f);
     c->ReceiveOrder(kPlainBurger);
     EXPECT_EQ(Session().totalMoneyMade, 15 + 10);
-    StepExact(h.world(), kPerSecond);
+    h.StepExact(kPerSecond);
     EXPECT_EQ(GameObject::Find("VisualGfx"), nullptr);
-    EXPECT_FALSE(Played(h.audio(), 4));
+    EXPECT_FALSE(h.Played(4));
 }
 
 TEST_F(CustomerPaymentTest, ShopUpgradesAddTheirBonusToEveryPayment) {
@@ -151,8 +149,8 @@ TEST_F(CustomerPaymentTest, ShopUpgradesAddTheirBonusToEveryPayment) {
         for (int item : row.owned) Prefs::SetInt(PrefKeys::ShopItemKey(item), 1);
         CustomerController* c = Burger();
         c->ReceiveOrder(kPlainBurger);
-        EXPECT_TRUE(LogHas("FinalMoney: 15/0/30/" + std::to_string(row.bonus))) << row.bonus;
-        StepExact(h.world(), 1);
+        EXPECT_TRUE(HasLine("FinalMoney: 15/0/30/" + std::to_string(row.bonus))) << row.bonus;
+        h.StepExact(1);
     }
 }
 
@@ -160,19 +158,19 @@ TEST_F(CustomerPaymentTest, DrinkThenDishPaysInTheFrameTheDishArrives) {
     Prefs::SetInt(PrefKeys::ShopItemKey(1), 1);
     Prefs::SetInt(PrefKeys::ShopItemKey(3), 1);
     CustomerController* c = BaconAndCoffee();
-    StepExact(h.world(), 5 * kPerSecond - 1);
+    h.StepExact(5 * kPerSecond - 1);
     Deliver([c] { c->ReceiveSideRequest(1); });
     EXPECT_TRUE(c->order.sideRequestIsFulfilled);
     EXPECT_FALSE(c->order.sideReq->activeSelf());
-    EXPECT_TRUE(Played(h.audio(), 13));
+    EXPECT_TRUE(h.Played(13));
     EXPECT_EQ(Session().totalMoneyMade, 0);
-    EXPECT_TRUE(LogHas(c->order.customerName + " received a side-request, ID: 0 - Original request ID was: 0"));
+    EXPECT_TRUE(HasLine(c->order.customerName + " received a side-request, ID: 0 - Original request ID was: 0"));
 
-    StepExact(h.world(), 7 * kPerSecond + kPerSecond / 2 - 1);
+    h.StepExact(7 * kPerSecond + kPerSecond / 2 - 1);
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });  // 12.5 s after creation
     EXPECT_EQ(Session().totalMoneyMade, 67);
-    EXPECT_TRUE(LogHas("mainOrderPrice: 20 // sideReqPrice: 15"));
-    EXPECT_TRUE(LogHas("FinalMoney: 20/15/18/14"));
+    EXPECT_TRUE(HasLine("mainOrderPrice: 20 // sideReqPrice: 15"));
+    EXPECT_TRUE(HasLine("FinalMoney: 20/15/18/14"));
     EXPECT_TRUE(c->isLeaving);
 }
 
@@ -181,11 +179,11 @@ TEST_F(CustomerPaymentTest, DishThenDrinkPaysInTheFrameTheDrinkArrives) {
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });
     EXPECT_TRUE(c->order.mainOrderIsFulfilled);
     EXPECT_FALSE(c->order.productImage->transform().GetChild(0)->gameObject()->activeSelf()) << "the dish is ticked off";
-    EXPECT_TRUE(Played(h.audio(), 13));
+    EXPECT_TRUE(h.Played(13));
     EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
 
-    StepExact(h.world(), 10);
+    h.StepExact(10);
     Deliver([c] { c->ReceiveSideRequest(1); });
     EXPECT_GT(Session().totalMoneyMade, 35);
     EXPECT_EQ(c->patience.moodIndex, 2);
@@ -196,44 +194,44 @@ TEST_F(CustomerPaymentTest, AWrongDishIsRefused) {
     const std::vector<std::vector<int>> wrong = {{2, 1, 10}, {1, 2, 10, 10}, {1, 2}, {}};
     for (const std::vector<int>& plate : wrong) {
         CustomerController* c = Burger();
-        StepExact(h.world(), kPerSecond);
+        h.StepExact(kPerSecond);
         h.audio().calls.clear();
         Log::Clear();
         c->ReceiveOrder(plate);
-        StepExact(h.world(), 1);
+        h.StepExact(1);
         EXPECT_EQ(Session().totalMoneyMade, 0);
         EXPECT_EQ(c->patience.moodIndex, 3);
         EXPECT_EQ(Face(c), "glyph:😠");
-        EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>{1});
+        EXPECT_EQ(h.EffectsPlayed(), std::vector<int>{1});
         EXPECT_TRUE(c->isLeaving);
         EXPECT_EQ(Log::Lines(), std::vector<std::string>{"Order is not correct."});
     }
 }
 
 TEST_F(CustomerPaymentTest, TheWrongDrinkIsRefused) {
-    CustomerController* c = SpawnCustomer("Customer-Tutorial-3", kSeat);  // wants milk, drink 3
+    CustomerController* c = h.SpawnCustomer("Customer-Tutorial-3", kSeat);  // wants milk, drink 3
     c->ReceiveSideRequest(4);
-    EXPECT_TRUE(LogHas(c->order.customerName + " received a side-request, ID: 3 - Original request ID was: 2"));
-    EXPECT_TRUE(LogHas("Order is not correct."));
+    EXPECT_TRUE(HasLine(c->order.customerName + " received a side-request, ID: 3 - Original request ID was: 2"));
+    EXPECT_TRUE(HasLine("Order is not correct."));
     EXPECT_TRUE(c->isLeaving);
-    StepExact(h.world(), 2);
+    h.StepExact(2);
     EXPECT_EQ(Session().totalMoneyMade, 0);
 }
 
 TEST_F(CustomerPaymentTest, ADrinkOnlyOrderPaysForTheDrinkAlone) {
-    CustomerController* c = SpawnCustomer("Customer-Tutorial-3", kSeat);
+    CustomerController* c = h.SpawnCustomer("Customer-Tutorial-3", kSeat);
     Deliver([c] { c->ReceiveSideRequest(3); });
-    EXPECT_TRUE(LogHas("mainOrderPrice: 0 // sideReqPrice: 10"));
+    EXPECT_TRUE(HasLine("mainOrderPrice: 0 // sideReqPrice: 10"));
     EXPECT_EQ(c->patience.moodIndex, 2);
 }
 
 TEST_F(CustomerPaymentTest, ADishForADrinkOnlyCustomerIsJudgedButNeverPaid) {
-    CustomerController* c = SpawnCustomer("Customer-Tutorial-2", kSeat);  // its hidden dish is 1, 2, 5, 4, 10
+    CustomerController* c = h.SpawnCustomer("Customer-Tutorial-2", kSeat);  // its hidden dish is 1, 2, 5, 4, 10
     c->ReceiveOrder({1, 2, 5, 4, 10});
-    StepExact(h.world(), 2);
+    h.StepExact(2);
     EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
-    EXPECT_TRUE(Played(h.audio(), 13));
+    EXPECT_TRUE(h.Played(13));
     c->ReceiveOrder({1});
     EXPECT_TRUE(c->isLeaving);
     EXPECT_EQ(c->patience.moodIndex, 3);
@@ -246,16 +244,16 @@ TEST_F(CustomerPaymentTest, ACandyIsAlwaysTakenAndUsesUpTheStock) {
         CustomerController* c = Burger();
         c->ReceiveCandy();
         EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), left);
-        EXPECT_TRUE(LogHas(c->order.customerName + " received a candy!"));
+        EXPECT_TRUE(HasLine(c->order.customerName + " received a candy!"));
         EXPECT_FALSE(c->isLeaving);
     }
-    EXPECT_TRUE(Played(h.audio(), 13));
+    EXPECT_TRUE(h.Played(13));
 }
 
 TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersThatCanUseThem) {
-    CustomerController* thirsty = SpawnCustomer("Customer-Tutorial-3", kSeat);
+    CustomerController* thirsty = h.SpawnCustomer("Customer-Tutorial-3", kSeat);
     CustomerController* hungry = Burger();
-    StepExact(h.world(), 3 * kPerSecond);
+    h.StepExact(3 * kPerSecond);
     GameObject* candy = GameObject::Create("DeliveryCandy");
     candy->SetTag("deliveryCandy");
     GameObject* drink = GameObject::Create("SideRequest-Type-03");
@@ -264,7 +262,7 @@ TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersTha
 
     Session().canDeliverCandy = true;
     Session().canDeliverSideRequest = true;
-    StepExact(h.world(), 1);
+    h.StepExact(1);
     EXPECT_TRUE(thirsty->reach.isCloseEnoughToCandy);
     EXPECT_TRUE(thirsty->reach.isCloseEnoughToSideRequest);
     EXPECT_TRUE(hungry->reach.isCloseEnoughToCandy) << "both stand at the same seat";
@@ -272,7 +270,7 @@ TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersTha
 
     hungry->StartRoutine(hungry->leave());
     candy->transform().localPosition = {-2, -3, 0};
-    StepExact(h.world(), 1);
+    h.StepExact(1);
     EXPECT_FALSE(thirsty->reach.isCloseEnoughToCandy);
     EXPECT_TRUE(hungry->reach.isCloseEnoughToCandy) << "a leaving customer is no longer tested";
 }

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/GameState.h"
+#include "customers/CustomerController.h"
+#include "game/MainGameController.h"
 #include "platform/render/Renderer.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "tests/support/GameScene.h"
 
 namespace {
 const Vector3 kSeat{-0.73f, 2.6f, 0.2f};
@@ -16,13 +15,13 @@ class CustomerServingTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         h.UseTouch(GetParam());
-        AddAudioPlayers();
+        h.AddAudioPlayers();
         h.Load("Game");
         // Our customer only: every seat counts as taken for the controller.
-        for (size_t seat = 0; seat < Controller()->availableSeatForCustomers.size(); ++seat)
-            Controller()->availableSeatForCustomers[seat] = false;
+        for (size_t seat = 0; seat < h.Controller()->availableSeatForCustomers.size(); ++seat)
+            h.Controller()->availableSeatForCustomers[seat] = false;
         h.Seconds(4.6f);  // the dispensers open when the start delay ends
-        customer = SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
+        customer = h.SpawnCustomer("Customer-Ann", kSeat, 1, [](CustomerController& t) {
             t.order.customerNeeds = 2;  // cheese sandwich: 1, 5, 10
             t.order.askingSideRequestChance = 0;
             t.order.sideReqWithNoMainOrderChance = 0;
@@ -39,7 +38,7 @@ protected:
     }
     Color Tint() { return customer->patience.customerBody->GetComponent<Renderer>()->material.color; }
 
-    GameHarness h;
+    GameScene h;
     CustomerController* customer = nullptr;
 };
 }  // namespace
@@ -62,7 +61,7 @@ TEST_P(CustomerServingTest, CarryingTheRightDishToTheCustomerGetsItPaid) {
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->patience.moodIndex, 2);
     EXPECT_GT(Session().totalMoneyMade, 15);
-    EXPECT_TRUE(Played(h.audio(), 2));
+    EXPECT_TRUE(h.Played(2));
 }
 
 TEST_P(CustomerServingTest, TheWrongStackIsRefused) {
@@ -71,7 +70,7 @@ TEST_P(CustomerServingTest, TheWrongStackIsRefused) {
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->patience.moodIndex, 3);
     EXPECT_EQ(Session().totalMoneyMade, 0);
-    EXPECT_TRUE(Played(h.audio(), 1));
+    EXPECT_TRUE(h.Played(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, CustomerServingTest, ::testing::Values(false, true),

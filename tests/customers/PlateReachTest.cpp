@@ -10,12 +10,10 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "serving/PlateController.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ExactDistance.h"
 
 namespace {
-using namespace kitchen_play;
-
 constexpr float kReach = 1.1f;
 // An open spot of the dining room, away from the seats and the counter.
 const Vector3 kHeldAt{0, 0.6f, 0};
@@ -29,16 +27,16 @@ struct ReachCase {
 
 class PlateReach : public testing::TestWithParam<ReachCase> {
 protected:
-    KitchenHarness h;
+    GameScene h;
 };
 
 TEST_P(PlateReach, OnlyACloserPlateIsHandedOver) {
     const ReachCase& c = GetParam();
-    StartFreePlay(h);
-    std::vector<CustomerController*> seated = WaitForSeatedCustomers(h, 1);
+    h.StartFreePlay();
+    std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(1);
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
-    PutOnPlate(h, 5, "serverPlate-1");
+    h.PutOnPlate(5, "serverPlate-1");
     h.Press(h.PositionOf("serverPlate-1"));
     h.MoveTo(kHeldAt, 12);
     const Vector3 plate = h.PositionOf("serverPlate-1");
@@ -62,7 +60,7 @@ TEST_P(PlateReach, OnlyACloserPlateIsHandedOver) {
     h.Release();
     EXPECT_EQ(Log::Contains("Order is"), c.handedOver);
     EXPECT_EQ(customer->isLeaving, c.handedOver) << "ingredient 5 alone is a wrong dish: handed over, it is refused";
-    EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, c.handedOver ? 0 : 1);
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, c.handedOver ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

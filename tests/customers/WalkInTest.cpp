@@ -5,21 +5,19 @@
 #include <cmath>
 
 #include "common/GameState.h"
+#include "customers/CustomerController.h"
 #include "platform/core/Time.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using namespace game_test;
-
 // No customer comes from the game itself: this test makes its own.
 void KeepOtherCustomersAway() { Session().gameIsFinished = true; }
 
 TEST(WalkInTest, TheBobFollowsTheClockShiftedByTheCustomersOwnPhase) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
     KeepOtherCustomersAway();
-    CustomerController* c = SpawnCustomer("Customer-Ann", {0.75f, 2.6f, 0.2f}, 2);
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", {0.75f, 2.6f, 0.2f}, 2);
     const float baseY = c->walk.startingPosition.y + c->walk.clientOffsetY;
     for (int frame = 0; frame < 12; ++frame) {
         h.Frames(1);

@@ -5,13 +5,11 @@
 #include <cmath>
 
 #include "common/GameState.h"
+#include "customers/CustomerController.h"
 #include "platform/core/Time.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using namespace game_test;
-
 constexpr int kSeatIndex = 2;
 const Vector3 kSeat{0.75f, 2.6f, 0.2f};
 
@@ -28,7 +26,7 @@ protected:
     // A fresh customer walked to its seat, that then refuses an empty plate and
     // has popped its bar and bubble: from the next frame on it walks.
     CustomerController* WalkingOff() {
-        CustomerController* c = SpawnCustomer("Customer-Ann", kSeat, kSeatIndex);
+        CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, kSeatIndex);
         for (int i = 0; i < 600 && !c->isOnSeat; ++i) h.Frames(1);
         EXPECT_TRUE(c->isOnSeat);
         h.Seconds(2);
@@ -38,7 +36,7 @@ protected:
         return c;
     }
 
-    GameHarness h;
+    GameScene h;
 };
 
 TEST_F(WalkOff, PatienceKeepsRunningDownWhileLeaving) {

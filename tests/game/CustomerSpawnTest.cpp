@@ -2,25 +2,24 @@
 // x = -5, at its seat's height, in front of the room, heading for that seat.
 #include <gtest/gtest.h>
 
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
+#include "customers/CustomerController.h"
+#include "game/MainGameController.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using namespace game_test;
-
 TEST(CustomerSpawnTest, ACustomerStartsOffTheLeftEdgeAtItsSeatsHeight) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
-    for (int i = 0; i < 8 * 60 && Customers().empty(); ++i) h.Frames(1);
-    ASSERT_EQ(Customers().size(), 1u);
-    CustomerController* c = Customers().front();
-    const Vector3 seat = Controller()->seatPositions[c->mySeat];
+    for (int i = 0; i < 8 * 60 && h.Customers().empty(); ++i) h.Frames(1);
+    ASSERT_EQ(h.Customers().size(), 1u);
+    CustomerController* c = h.Customers().front();
+    const Vector3 seat = h.Controller()->seatPositions[c->mySeat];
     EXPECT_EQ(c->walk.startingPosition.x, -5);
     EXPECT_EQ(c->walk.startingPosition.y, seat.y);
     EXPECT_EQ(c->walk.startingPosition.z, 0.2f);
     EXPECT_EQ(c->destination.x, seat.x);
     EXPECT_EQ(c->destination.y, seat.y);
-    EXPECT_FALSE(Controller()->availableSeatForCustomers[c->mySeat]) << "its seat is taken at once";
+    EXPECT_FALSE(h.Controller()->availableSeatForCustomers[c->mySeat]) << "its seat is taken at once";
 }
 
 }  // namespace

@@ -9,41 +9,38 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/PrefKeys.h"
+#include "customers/CustomerController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
+using log_lines::FirstLines;
+using log_lines::HasLine;
+
 constexpr float kFrame = 1.0f / 60;
 
 // Runs frames until a customer exists (or `limit` seconds since load); returns
 // the time since load at which it was first seen, or -1.
-float SecondsUntilFirstCustomer(GameHarness& h, float limit) {
+float SecondsUntilFirstCustomer(GameScene& h, float limit) {
     while (Time::SinceSceneLoad() < limit) {
         h.Frames(1);
-        if (!Customers().empty()) return Time::SinceSceneLoad();
+        if (!h.Customers().empty()) return Time::SinceSceneLoad();
     }
     return -1;
-}
-
-bool LogHas(const std::string& line) {
-    for (const std::string& l : Log::Lines())
-        if (l == line) return true;
-    return false;
 }
 }  // namespace
 
 TEST(MainGameControllerTest, CareerGameTakesTheLevelFromTheStoreAndSpacesItsCustomers) {
-    GameHarness h;
-    SetCareerLevel(750, 150, {1, 2}, true);
-    h.Load("Game");
+    GameScene h;
+    h.LoadCareer(750, 150, {1, 2}, true);
     EXPECT_EQ(Session().gameMode, "CAREER");
     EXPECT_EQ(Session().requiredBalance, 750);
-    EXPECT_EQ(Controller()->availableTime, 150);
+    EXPECT_EQ(h.Controller()->availableTime, 150);
     EXPECT_TRUE(Session().canUseCandy);
     EXPECT_FALSE(Session().gameIsStarted);
     EXPECT_TRUE(h.Find("Countdown")->activeInHierarchy());
@@ -56,21 +53,21 @@ TEST(MainGameControllerTest, CareerGameTakesTheLevelFromTheStoreAndSpacesItsCust
 
     while (Time::SinceSceneLoad() < 11.5f - kFrame) {
         h.Frames(1);
-        ASSERT_EQ(Customers().size(), 1u) << "a second customer came at " << Time::SinceSceneLoad() << " s";
+        ASSERT_EQ(h.Customers().size(), 1u) << "a second customer came at " << Time::SinceSceneLoad() << " s";
     }
     h.Frames(4);
-    EXPECT_EQ(Customers().size(), 2u);
+    EXPECT_EQ(h.Customers().size(), 2u);
 }
 
 // Each round frees the chosen seats, lets one customer come and sends it away.
-static std::array<int, 4> SeatsChosen(GameHarness& h, const std::array<bool, 4>& free, int rounds) {
+static std::array<int, 4> SeatsChosen(GameScene& h, const std::array<bool, 4>& free, int rounds) {
     std::array<int, 4> chosen{};
-    MainGameController* controller = Controller();
+    MainGameController* controller = h.Controller();
     for (int i = 0; i < rounds; ++i) {
         for (int seat = 0; seat < 4; ++seat) controller->availableSeatForCustomers[seat] = free[seat];
         controller->state.canCreateNewCustomer = true;
         h.Frames(1);
-        std::vector<CustomerController*> now = Customers();
+        std::vector<CustomerController*> now = h.Customers();
         if (now.size() != 1) {
             ADD_FAILURE() << "round " << i << ": " << now.size() << " customers";
             return chosen;
@@ -83,10 +80,10 @@ static std::array<int, 4> SeatsChosen(GameHarness& h, const std::array<bool, 4>&
 }
 
 TEST(MainGameControllerTest, CustomersTakeAFreeSeatChosenAtRandom) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
     ASSERT_GT(SecondsUntilFirstCustomer(h, 6), 0);
-    Destroy(Customers().front()->gameObject());
+    Destroy(h.Customers().front()->gameObject());
     h.Frames(1);
 
     const std::array<int, 4> all = SeatsChosen(h, {true, true, true, true}, 80);
@@ -99,43 +96,42 @@ TEST(MainGameControllerTest, CustomersTakeAFreeSeatChosenAtRandom) {
 }
 
 TEST(MainGameControllerTest, WhenEverySeatIsTakenTheNextCustomerComesTheFrameAfterOneIsFreed) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
-    MainGameController* controller = Controller();
+    MainGameController* controller = h.Controller();
     // Seats 0 to 2 are taken from the start, so the first customer sits in seat 3.
     for (int seat = 0; seat < 3; ++seat) controller->availableSeatForCustomers[seat] = false;
     ASSERT_GT(SecondsUntilFirstCustomer(h, 6), 0);
-    CustomerController* first = Customers().front();
+    CustomerController* first = h.Customers().front();
     ASSERT_EQ(first->mySeat, 3);
 
     h.Seconds(7);  // past the 6 s spacing: a customer could come, but no seat is free
     ASSERT_TRUE(controller->state.canCreateNewCustomer);
-    ASSERT_EQ(Customers().size(), 1u);
+    ASSERT_EQ(h.Customers().size(), 1u);
 
     first->ReceiveOrder({});  // refused: the customer walks off
     int frames = 0;
     while (!controller->availableSeatForCustomers[3] && frames++ < 600) h.Frames(1);
     ASSERT_TRUE(controller->availableSeatForCustomers[3]) << "the seat was never freed";
-    ASSERT_TRUE(Customers().empty());
+    ASSERT_TRUE(h.Customers().empty());
     h.Frames(1);
-    ASSERT_EQ(Customers().size(), 1u);
-    EXPECT_EQ(Customers().front()->mySeat, 3);
+    ASSERT_EQ(h.Customers().size(), 1u);
+    EXPECT_EQ(h.Customers().front()->mySeat, 3);
     EXPECT_FALSE(controller->availableSeatForCustomers[3]);
 }
 
 TEST(MainGameControllerTest, NoCustomerComesOnceTheGameIsFinished) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
     h.Frames(1);
     Session().gameIsFinished = true;
     h.Seconds(13);
-    EXPECT_TRUE(Customers().empty());
+    EXPECT_TRUE(h.Customers().empty());
 }
 
 TEST(MainGameControllerTest, AnUnknownModePlaysAsFreePlay) {
-    GameHarness h;
-    SetCareerLevel(750, 150, {1}, false);
-    h.Load("Game");
+    GameScene h;
+    h.LoadCareer(750, 150, {1}, false);
     Prefs::SetString(PrefKeys::kGameMode, "ARCADE");
     h.Load("Game");
     EXPECT_EQ(Session().gameMode, "FREEPLAY");
@@ -144,7 +140,7 @@ TEST(MainGameControllerTest, AnUnknownModePlaysAsFreePlay) {
 }
 
 TEST(MainGameControllerTest, FreePlayIsTheGameWhenNoModeIsSaved) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
     EXPECT_EQ(Session().gameMode, "FREEPLAY");
     EXPECT_EQ(Session().requiredBalance, 10000);
@@ -157,7 +153,7 @@ TEST(MainGameControllerTest, FreePlayIsTheGameWhenNoModeIsSaved) {
 }
 
 TEST(MainGameControllerTest, TutorialStartsAtOnceAndSeatsItsFirstCustomerInSeatOne) {
-    GameHarness h;
+    GameScene h;
     Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
     Prefs::SetInt(PrefKeys::kIsTutorial, 1);
     h.Load("Game");
@@ -169,19 +165,19 @@ TEST(MainGameControllerTest, TutorialStartsAtOnceAndSeatsItsFirstCustomerInSeatO
 
     const float first = SecondsUntilFirstCustomer(h, 3);
     EXPECT_NEAR(first, 1.0f, 3 * kFrame);
-    CustomerController* customer = Customers().front();
+    CustomerController* customer = h.Customers().front();
     EXPECT_EQ(customer->mySeat, 1);
     EXPECT_EQ(customer->tutorialCustomerID, 1);
     EXPECT_EQ(customer->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}));
 
     // Only one tutorial customer at a time, however long the seats stay free.
     h.Seconds(8);
-    EXPECT_EQ(Customers().size(), 1u);
-    EXPECT_TRUE(LogHas("currentTutorialStep: 0")) << "the first customer's arrival opens step 0";
+    EXPECT_EQ(h.Customers().size(), 1u);
+    EXPECT_TRUE(HasLine("currentTutorialStep: 0")) << "the first customer's arrival opens step 0";
 }
 
 TEST(MainGameControllerTest, OwnedShopItemsShowTheirDecorations) {
-    GameHarness h;
+    GameScene h;
     Prefs::SetInt(PrefKeys::ShopItemKey(2), 1);
     h.Load("Game");
     EXPECT_EQ(GameObject::Find("Decor-Plant"), nullptr);
@@ -190,7 +186,7 @@ TEST(MainGameControllerTest, OwnedShopItemsShowTheirDecorations) {
 }
 
 TEST(MainGameControllerTest, ANewGameForgetsWhatTheLastOneLeft) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
     Session().gameIsFinished = true;
     Session().totalMoneyMade = 480;
@@ -205,7 +201,7 @@ TEST(MainGameControllerTest, ANewGameForgetsWhatTheLastOneLeft) {
 }
 
 TEST(MainGameControllerTest, MoneyBelowZeroReadsZeroAfterTheControllersTick) {
-    GameHarness h;
+    GameScene h;
     h.Load("Game");
     h.Frames(1);
     Session().totalMoneyMade = -30;
@@ -222,13 +218,13 @@ class CameraFitTest : public ::testing::TestWithParam<CameraCase> {};
 
 TEST_P(CameraFitTest, TallScreensSeeMoreOfTheRestaurant) {
     const CameraCase c = GetParam();
-    GameHarness h(c.width, c.height);
+    GameScene h(c.width, c.height);
     h.Load("Game");
     EXPECT_NEAR(Camera::main()->orthographicSize, c.size, 1e-3f);
 
     const float ratio = static_cast<float>(c.height) / (c.width + 0.001f);
     ASSERT_GE(Log::Lines().size(), 4u);
-    std::vector<std::string> lines(Log::Lines().begin(), Log::Lines().begin() + 4);
+    std::vector<std::string> lines = FirstLines(4);
     EXPECT_EQ(lines[0], "Screen.height: " + std::to_string(c.height));
     EXPECT_EQ(lines[1], "Screen.width: " + std::to_string(c.width));
     ASSERT_EQ(lines[2].rfind("currentScreenRatio: ", 0), 0u) << lines[2];

@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
-#include "tests/game/GameSceneHelpers.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -10,39 +10,34 @@
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
-using namespace game_test;
-using namespace kitchen_play;
-
 // The tutorial's step, as the game's own step change sets it (and logs it).
 void SetTutorialStep(int step) { Session().tutorialManager->UpdateTutorialStep(step, 1); }
 
 // The step of the last "currentTutorialStep: N" line, or -1.
 int LastStepLogged() {
     const std::string prefix = "currentTutorialStep: ";
-    int step = -1;
-    for (const std::string& line : Log::Lines())
-        if (line.rfind(prefix, 0) == 0) step = std::stoi(line.substr(prefix.size()));
-    return step;
+    const std::string line = log_lines::LastLineStartingWith(prefix);
+    return line.empty() ? -1 : std::stoi(line.substr(prefix.size()));
 }
 
 class TutorialCustomers : public testing::Test {
 protected:
     // Starts the tutorial and waits for its first customer to sit down.
     CustomerController* FirstCustomerSeated() {
-        StartTutorial(h);
-        std::vector<CustomerController*> seated = WaitForSeatedCustomers(h, 1, 5);
+        h.StartTutorial();
+        std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(1, 5);
         return seated.empty() ? nullptr : seated.front();
     }
 
     // Puts ingredient 5 (no step waits for it here) on `plate` and hands the
     // plate to `customer`, who refuses it and walks off.
     void HandPlate(const std::string& plate, CustomerController* customer) {
-        PutOnPlate(h, 5, plate);
+        h.PutOnPlate(5, plate);
         h.Press(h.PositionOf(plate));
         h.MoveTo(customer->transform().position(), 12);
         ASSERT_TRUE(customer->reach.isCloseEnoughToDelivery);
@@ -55,12 +50,12 @@ protected:
     CustomerController* NextCustomer(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             h.Frames(1);
-            if (!Customers().empty()) return Customers().front();
+            if (!h.Customers().empty()) return h.Customers().front();
         }
         return nullptr;
     }
 
-    KitchenHarness h;
+    GameScene h;
 };
 
 TEST_F(TutorialCustomers, TheFirstOneOpensStepZero) {

@@ -7,12 +7,10 @@
 
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ExactDistance.h"
 
 namespace {
-using namespace kitchen_play;
-
 constexpr float kGrillReach = 1.1f;
 constexpr int kRawIngredient = 2;
 // An open spot of the dining room, away from the seats and the counter.
@@ -26,15 +24,15 @@ struct GrillCase {
 
 class GrillReach : public testing::TestWithParam<GrillCase> {
 protected:
-    KitchenHarness h;
+    GameScene h;
 };
 
 TEST_P(GrillReach, OnlyACloserIngredientIsPutOnTheGrill) {
     const GrillCase& c = GetParam();
-    StartFreePlay(h);
-    h.Press(h.PositionOf(DispenserName(kRawIngredient)));
+    h.StartFreePlay();
+    h.Press(h.PositionOf(h.DispenserName(kRawIngredient)));
     h.MoveTo(kHeldAt, 12);
-    Ref<GameObject> ingredient = IngredientInHand();
+    Ref<GameObject> ingredient = h.IngredientInHand();
     ASSERT_TRUE(ingredient);
     GameObject* grill = h.Find("Grill");
     reach_test::PlaceAt(grill->transform(), ingredient->transform().position(), c.distance);

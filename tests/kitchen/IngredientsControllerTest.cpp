@@ -11,11 +11,9 @@
 #include "platform/input/Physics.h"
 #include "platform/prefs/Prefs.h"
 #include "serving/PlateController.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using namespace kitchen_play;
-
 // A spot on the counter, left of the first plate, where a press hits nothing.
 const Vector3 kEmptyCounter{-2.9f, -2.0f, 0};
 
@@ -50,15 +48,15 @@ class TakingAnIngredient : public testing::TestWithParam<std::tuple<bool, TakenC
 protected:
     void SetUp() override {
         h.UseTouch(std::get<0>(GetParam()));
-        StartFreePlay(h);
+        h.StartFreePlay();
     }
-    KitchenHarness h;
+    GameScene h;
 };
 
 TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     const TakenCase& c = std::get<1>(GetParam());
-    h.Press(h.PositionOf(DispenserName(c.id)));
-    GameObject* item = IngredientInHand();
+    h.Press(h.PositionOf(h.DispenserName(c.id)));
+    GameObject* item = h.IngredientInHand();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name(), c.name);
     EXPECT_EQ(item->tag(), c.tag);
@@ -68,14 +66,14 @@ TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     EXPECT_EQ(mover->needsProcess, c.colliderOn);
     EXPECT_EQ(item->transform().localScale, c.scale);
     EXPECT_TRUE(Session().itemIsInHand);
-    EXPECT_EQ(SfxCount(h, 5), 1);
+    EXPECT_EQ(h.TimesPlayed(5), 1);
 
     // Carried: lifted above the pointer, in front of the counter, half as big again.
     const Vector3 pointer{0.6f, 0.2f, 0};
     h.MoveTo(pointer);
     Vector3 at = item->transform().position();
     EXPECT_NEAR(at.x, pointer.x, 0.01f);
-    EXPECT_NEAR(at.y, pointer.y + kIngredientLift, 0.01f);
+    EXPECT_NEAR(at.y, pointer.y + GameScene::kIngredientLift, 0.01f);
     EXPECT_EQ(at.z, -0.5f);
     EXPECT_NEAR(item->transform().localScale.x, c.scale.x * 1.5f, 1e-6f);
     EXPECT_NEAR(item->transform().localScale.y, c.scale.y * 1.5f, 1e-6f);
@@ -99,17 +97,17 @@ INSTANTIATE_TEST_SUITE_P(MouseAndTouch, TakingAnIngredient,
 
 class DispenserTest : public testing::Test {
 protected:
-    void SetUp() override { StartFreePlay(h); }
-    KitchenHarness h;
+    void SetUp() override { h.StartFreePlay(); }
+    GameScene h;
 };
 
 TEST_F(DispenserTest, AFingerSlidingFromEmptySpaceOntoADispenserTakesFromIt) {
     ASSERT_TRUE(HitsNothing(kEmptyCounter)) << "the test needs an empty spot on the counter";
     h.UseTouch(true);
     h.Press(kEmptyCounter);
-    EXPECT_EQ(IngredientInHand(), nullptr);
-    h.MoveTo(h.PositionOf(DispenserName(3)));
-    GameObject* item = IngredientInHand();
+    EXPECT_EQ(h.IngredientInHand(), nullptr);
+    h.MoveTo(h.PositionOf(h.DispenserName(3)));
+    GameObject* item = h.IngredientInHand();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->name(), "Ingredient-Type-03");
     h.Release();
@@ -117,38 +115,38 @@ TEST_F(DispenserTest, AFingerSlidingFromEmptySpaceOntoADispenserTakesFromIt) {
 
 TEST_F(DispenserTest, AMouseSlidingOntoADispenserTakesNothing) {
     h.Press(kEmptyCounter);
-    h.MoveTo(h.PositionOf(DispenserName(3)));
-    EXPECT_EQ(IngredientInHand(), nullptr);
+    h.MoveTo(h.PositionOf(h.DispenserName(3)));
+    EXPECT_EQ(h.IngredientInHand(), nullptr);
     EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
 }
 
 TEST_F(DispenserTest, ACarriedIngredientBlocksEveryOtherPick) {
-    PutOnPlate(h, 5, "serverPlate-2");
-    ASSERT_EQ(Plate(h, "serverPlate-2")->deliveryQueueItems, 1);
+    h.PutOnPlate(5, "serverPlate-2");
+    ASSERT_EQ(h.Plate("serverPlate-2")->deliveryQueueItems, 1);
     const Vector3 platePlace = h.PositionOf("serverPlate-2");
 
     h.UseTouch(true);
-    h.Press(h.PositionOf(DispenserName(1)));
-    ASSERT_NE(IngredientInHand(), nullptr);
+    h.Press(h.PositionOf(h.DispenserName(1)));
+    ASSERT_NE(h.IngredientInHand(), nullptr);
     // Over another dispenser and over a plate that could be carried: nothing more is taken.
-    h.MoveTo(h.PositionOf(DispenserName(3)));
-    h.MoveTo(h.PositionOf(DispenserName(4)));
+    h.MoveTo(h.PositionOf(h.DispenserName(3)));
+    h.MoveTo(h.PositionOf(h.DispenserName(4)));
     h.MoveTo(platePlace + Vector3{0.3f, 0, 0});
     EXPECT_EQ(CountNamed("Ingredient-Type-03"), 0);
     EXPECT_EQ(CountNamed("Ingredient-Type-04"), 0);
-    EXPECT_FALSE(Plate(h, "serverPlate-2")->isReadyToServe);
+    EXPECT_FALSE(h.Plate("serverPlate-2")->isReadyToServe);
     EXPECT_EQ(h.PositionOf("serverPlate-2"), platePlace);
     h.Release();
 }
 
 TEST_F(DispenserTest, ReArmsOnlyAQuarterOfASecondOfGameTimeAfterGiving) {
-    const Vector3 dispenser = h.PositionOf(DispenserName(1));
+    const Vector3 dispenser = h.PositionOf(h.DispenserName(1));
     h.Tap(dispenser);  // taken and dropped at once
-    ASSERT_EQ(SfxCount(h, 5), 1);
+    ASSERT_EQ(h.TimesPlayed(5), 1);
 
     h.Press(dispenser);  // 2 frames after the first press
-    EXPECT_EQ(IngredientInHand(), nullptr);
+    EXPECT_EQ(h.IngredientInHand(), nullptr);
     EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
 
@@ -157,12 +155,12 @@ TEST_F(DispenserTest, ReArmsOnlyAQuarterOfASecondOfGameTimeAfterGiving) {
     h.Seconds(1);
     Time::SetTimeScale(1);
     h.Tap(dispenser);
-    EXPECT_EQ(SfxCount(h, 5), 1);
+    EXPECT_EQ(h.TimesPlayed(5), 1);
 
     h.Seconds(0.25f);
     h.Press(dispenser);
-    EXPECT_NE(IngredientInHand(), nullptr);
-    EXPECT_EQ(SfxCount(h, 5), 2);
+    EXPECT_NE(h.IngredientInHand(), nullptr);
+    EXPECT_EQ(h.TimesPlayed(5), 2);
     h.Release();
 }
 
@@ -170,7 +168,7 @@ TEST_F(DispenserTest, ReArmsOnlyAQuarterOfASecondOfGameTimeAfterGiving) {
 // at least 0.7 across, on screen, and nothing lies in front of its middle.
 TEST_F(DispenserTest, EveryDispenserAndPlateIsEasyToHitWithAFinger) {
     std::vector<std::string> names;
-    for (int id = 1; id <= 10; ++id) names.push_back(DispenserName(id));
+    for (int id = 1; id <= 10; ++id) names.push_back(h.DispenserName(id));
     for (int n = 1; n <= 3; ++n) names.push_back("serverPlate-" + std::to_string(n));
     Camera* cam = Camera::main();
     for (const std::string& name : names) {
@@ -197,13 +195,13 @@ TEST_F(DispenserTest, EveryDispenserAndPlateIsEasyToHitWithAFinger) {
 }
 
 TEST(DispenserBeforeTheStart, GivesNothingDuringTheCountdown) {
-    KitchenHarness h;
+    GameScene h;
     Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
     h.Load("Game");
     h.Seconds(1);
     ASSERT_FALSE(Session().gameIsStarted);
-    h.Press(h.PositionOf(DispenserName(1)));
-    EXPECT_EQ(IngredientInHand(), nullptr);
+    h.Press(h.PositionOf(h.DispenserName(1)));
+    EXPECT_EQ(h.IngredientInHand(), nullptr);
     EXPECT_FALSE(Session().itemIsInHand);
     h.Release();
 }

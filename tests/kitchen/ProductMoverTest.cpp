@@ -10,11 +10,9 @@
 #include "platform/input/Collider.h"
 #include "platform/render/Renderer.h"
 #include "serving/PlateController.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using namespace kitchen_play;
-
 const Color kWhite{1, 1, 1, 1};
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
@@ -36,18 +34,18 @@ Vector3 AtExactDistance(Vector3 from, float distance, float dir = 1) {
 
 class PlacementTest : public testing::Test {
 protected:
-    void SetUp() override { StartFreePlay(h); }
+    void SetUp() override { h.StartFreePlay(); }
 
     // Takes ingredient `id` and carries it until it sits over `spot`; returns it.
     GameObject* CarryTo(int id, Vector3 spot) {
-        h.Press(h.PositionOf(DispenserName(id)));
-        GameObject* item = IngredientInHand();
+        h.Press(h.PositionOf(h.DispenserName(id)));
+        GameObject* item = h.IngredientInHand();
         EXPECT_NE(item, nullptr);
-        h.MoveTo(PointerFor(spot));
+        h.MoveTo(h.PointerFor(spot));
         return item;
     }
 
-    KitchenHarness h;
+    GameScene h;
 };
 
 TEST_F(PlacementTest, StacksUpToSixIngredientsInTheOrderTheyArePut) {
@@ -58,12 +56,12 @@ TEST_F(PlacementTest, StacksUpToSixIngredientsInTheOrderTheyArePut) {
     ASSERT_NE(shift, 0) << "the scene's plates shift their items";
 
     const int ids[] = {1, 5, 4, 3, 8, 10};
-    for (int id : ids) PutOnPlate(h, id, "serverPlate-1");
+    for (int id : ids) h.PutOnPlate(id, "serverPlate-1");
 
     EXPECT_EQ(plate->deliveryQueueItems, 6);
     EXPECT_EQ(plate->deliveryQueueItemsContent, (std::vector<int>{1, 5, 4, 3, 8, 10}));
     EXPECT_TRUE(plate->deliveryQueueIsFull);
-    std::vector<GameObject*> items = ItemsOn(plateObject);
+    std::vector<GameObject*> items = h.ItemsOn(plateObject);
     ASSERT_EQ(items.size(), 6u);
     for (int n = 0; n < 6; ++n) {
         SCOPED_TRACE("item " + std::to_string(n));
@@ -80,7 +78,7 @@ TEST_F(PlacementTest, StacksUpToSixIngredientsInTheOrderTheyArePut) {
 }
 
 TEST_F(PlacementTest, AFullPlateIsNotLitAndRefusesASeventh) {
-    for (int id : {1, 3, 4, 5, 6, 8}) PutOnPlate(h, id, "serverPlate-1");
+    for (int id : {1, 3, 4, 5, 6, 8}) h.PutOnPlate(id, "serverPlate-1");
     GameObject* plateObject = h.Find("serverPlate-1");
     PlateController* plate = plateObject->GetComponent<PlateController>();
     ASSERT_TRUE(plate->deliveryQueueIsFull);
@@ -91,7 +89,7 @@ TEST_F(PlacementTest, AFullPlateIsNotLitAndRefusesASeventh) {
     h.Frames(1);
     EXPECT_FALSE(seventh);
     EXPECT_EQ(plate->deliveryQueueItems, 6);
-    EXPECT_EQ(ItemsOn(plateObject).size(), 6u);
+    EXPECT_EQ(h.ItemsOn(plateObject).size(), 6u);
 }
 
 TEST_F(PlacementTest, APlateWithinReachLightsUpWhileCarried) {
@@ -99,7 +97,7 @@ TEST_F(PlacementTest, APlateWithinReachLightsUpWhileCarried) {
     Vector3 p = plateObject->transform().position();
     CarryTo(4, p + Vector3{0, 0.5f, 0});
     EXPECT_EQ(ColorOf(plateObject), kGrey);
-    h.MoveTo(PointerFor(p + Vector3{0, 1.5f, 0}));
+    h.MoveTo(h.PointerFor(p + Vector3{0, 1.5f, 0}));
     EXPECT_EQ(ColorOf(plateObject), kWhite);
     h.Release();
 }
@@ -146,14 +144,14 @@ TEST_F(PlacementTest, OfTwoPlatesAtTheSameDistanceTheFirstInTheListWins) {
     ASSERT_EQ(Vector3::Distance(mid, a), Vector3::Distance(mid, b));
     item->transform().SetPosition(mid);
     h.Release();
-    EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 1);
-    EXPECT_EQ(Plate(h, "serverPlate-2")->deliveryQueueItems, 0);
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 1);
+    EXPECT_EQ(h.Plate("serverPlate-2")->deliveryQueueItems, 0);
 }
 
 TEST_F(PlacementTest, ARawIngredientGoesOntoTheEmptyGrillAndASecondIsRefused) {
     GameObject* grillObject = h.Find("Grill");
     GrillController* grill = grillObject->GetComponent<GrillController>();
-    GameObject* raw = PutOnGrill(h, 2);
+    GameObject* raw = h.PutOnGrill(2);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->transform().parent(), &grillObject->transform());
     EXPECT_EQ(raw->transform().localPosition, (Vector3{0.33f, 0.14f, 5}));
@@ -163,12 +161,12 @@ TEST_F(PlacementTest, ARawIngredientGoesOntoTheEmptyGrillAndASecondIsRefused) {
     EXPECT_FALSE(grill->isEmpty);
     EXPECT_TRUE(raw->GetComponent<ProductMover>()->processFlag);
     EXPECT_TRUE(Log::Contains("distanceToProcessor: "));
-    EXPECT_EQ(SfxCount(h, 10), 1);
+    EXPECT_EQ(h.TimesPlayed(10), 1);
     EXPECT_EQ(ColorOf(grillObject), kWhite);
 
-    h.Press(h.PositionOf(DispenserName(7)));
-    Ref<GameObject> second(IngredientInHand());
-    h.MoveTo(PointerFor(grillObject->transform().position()));
+    h.Press(h.PositionOf(h.DispenserName(7)));
+    Ref<GameObject> second(h.IngredientInHand());
+    h.MoveTo(h.PointerFor(grillObject->transform().position()));
     EXPECT_EQ(ColorOf(grillObject), kGrey);
     h.Release();
     h.Frames(1);
@@ -189,9 +187,9 @@ class SecondDragTest : public PlacementTest {
 protected:
     void SetUp() override {
         PlacementTest::SetUp();
-        cooked = PutOnGrill(h, 2);
+        cooked = h.PutOnGrill(2);
         ASSERT_TRUE(cooked);
-        CookOnGrill(h, cooked.Get());
+        h.CookOnGrill(cooked.Get());
         ASSERT_EQ(cooked->name(), "Ingredient-Type-02");
         ASSERT_EQ(cooked->tag(), "ingredient");
     }
@@ -202,9 +200,9 @@ TEST_F(SecondDragTest, ACookedIngredientIsCarriedFromTheGrillToAPlate) {
     GameObject* grillObject = h.Find("Grill");
     h.Press(cooked->transform().position());
     EXPECT_TRUE(Session().itemIsInHand);
-    h.MoveTo(PointerFor(h.PositionOf("serverPlate-1")));
+    h.MoveTo(h.PointerFor(h.PositionOf("serverPlate-1")));
     h.Release();
-    PlateController* plate = Plate(h, "serverPlate-1");
+    PlateController* plate = h.Plate("serverPlate-1");
     ASSERT_TRUE(cooked);
     EXPECT_EQ(plate->deliveryQueueItemsContent, (std::vector<int>{2}));
     EXPECT_EQ(cooked->transform().parent(), &h.Find("serverPlate-1")->transform());
@@ -229,15 +227,15 @@ TEST_F(SecondDragTest, ReleasedOutOfReachItGoesBackOnTheGrill) {
     EXPECT_EQ(cooked->transform().localPosition, (Vector3{0.33f, 0.14f, 5}));
     EXPECT_FALSE(grillObject->GetComponent<GrillController>()->isEmpty);
     // And it can be carried again.
-    h.Drag(cooked->transform().position(), PointerFor(h.PositionOf("serverPlate-2")));
-    EXPECT_EQ(Plate(h, "serverPlate-2")->deliveryQueueItems, 1);
+    h.Drag(cooked->transform().position(), h.PointerFor(h.PositionOf("serverPlate-2")));
+    EXPECT_EQ(h.Plate("serverPlate-2")->deliveryQueueItems, 1);
 }
 
 // The landing of a cooked ingredient counts exactly 1.1 as within reach.
 TEST_F(SecondDragTest, LandsAtExactlyTheReach) {
     GameObject* plateObject = h.Find("serverPlate-2");
     h.Press(cooked->transform().position());
-    h.MoveTo(PointerFor(plateObject->transform().position() + Vector3{0, 0.9f, 0}));
+    h.MoveTo(h.PointerFor(plateObject->transform().position() + Vector3{0, 0.9f, 0}));
     // The routine puts the ingredient at the pointer once more on release; move the
     // plate so that this spot is exactly 1.1 away.
     Vector3 platePlace = AtExactDistance(cooked->transform().position(), 1.1f, -1);
@@ -247,8 +245,8 @@ TEST_F(SecondDragTest, LandsAtExactlyTheReach) {
 }
 
 TEST_F(SecondDragTest, CannotBePickedWhileItsNearestPlateIsFull) {
-    for (int id : {1, 3, 4, 5, 6, 8}) PutOnPlate(h, id, "serverPlate-1");
-    ASSERT_TRUE(Plate(h, "serverPlate-1")->deliveryQueueIsFull);
+    for (int id : {1, 3, 4, 5, 6, 8}) h.PutOnPlate(id, "serverPlate-1");
+    ASSERT_TRUE(h.Plate("serverPlate-1")->deliveryQueueIsFull);
     // Plate 1 is the one nearest to the grill.
     h.Press(cooked->transform().position());
     EXPECT_FALSE(Session().itemIsInHand);
@@ -258,10 +256,10 @@ TEST_F(SecondDragTest, CannotBePickedWhileItsNearestPlateIsFull) {
 
 TEST_F(SecondDragTest, CannotBePickedWhileSomethingElseIsInHand) {
     h.UseTouch(true);
-    h.Press(h.PositionOf(DispenserName(4)));
-    Ref<GameObject> lettuce(IngredientInHand());
+    h.Press(h.PositionOf(h.DispenserName(4)));
+    Ref<GameObject> lettuce(h.IngredientInHand());
     ASSERT_TRUE(lettuce);
-    h.MoveTo(PointerFor(cooked->transform().position()));
+    h.MoveTo(h.PointerFor(cooked->transform().position()));
     h.MoveTo(cooked->transform().position());  // the finger itself right on it
     EXPECT_EQ(cooked->transform().parent(), &h.Find("Grill")->transform());
     EXPECT_EQ(cooked->transform().localPosition, (Vector3{0.33f, 0.14f, 5}));
@@ -279,18 +277,18 @@ class TutorialRequests : public testing::TestWithParam<TutorialCase> {};
 
 // The first tutorial customer sets the step to 0 when it sits down; the cases
 // start after that.
-void StartTutorialWithItsFirstCustomer(GameHarness& h) {
-    StartTutorial(h);
-    ASSERT_EQ(WaitForSeatedCustomers(h, 1, 10).size(), 1u);
+void StartTutorialWithItsFirstCustomer(GameScene& h) {
+    h.StartTutorial();
+    ASSERT_EQ(h.WaitForSeatedCustomers(1, 10).size(), 1u);
 }
 
 TEST_P(TutorialRequests, FollowTheStepAndTheIngredient) {
-    KitchenHarness h;
+    GameScene h;
     StartTutorialWithItsFirstCustomer(h);
     Session().currentTutorialStep = GetParam().step;
     Log::Clear();
-    PutOnPlate(h, GetParam().id, "serverPlate-1");
-    ASSERT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 1);
+    h.PutOnPlate(GetParam().id, "serverPlate-1");
+    ASSERT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 1);
     if (GetParam().askedStep < 0) {
         EXPECT_FALSE(Log::Contains("currentTutorialStep: "));
         EXPECT_EQ(Session().currentTutorialStep, GetParam().step);
@@ -316,10 +314,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialRequests,
                          [](const testing::TestParamInfo<TutorialCase>& info) { return info.param.what; });
 
 TEST(TutorialGrillRequest, ARawPattyOnTheGrillAtStep1AsksForStep2) {
-    KitchenHarness h;
+    GameScene h;
     StartTutorialWithItsFirstCustomer(h);
     Session().currentTutorialStep = 1;
-    ASSERT_NE(PutOnGrill(h, 2), nullptr);
+    ASSERT_NE(h.PutOnGrill(2), nullptr);
     EXPECT_EQ(Session().currentTutorialStep, 2);
 }
 

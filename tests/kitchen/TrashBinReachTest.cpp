@@ -6,12 +6,10 @@
 #include "serving/TrashBinController.h"
 #include "platform/core/Log.h"
 #include "serving/PlateController.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 #include "tests/support/ExactDistance.h"
 
 namespace {
-using namespace kitchen_play;
-
 constexpr float kBinReach = 1.0f;
 // An open spot of the dining room, away from the seats and the counter.
 const Vector3 kHeldAt{0, 0.6f, 0};
@@ -24,13 +22,13 @@ struct BinCase {
 
 class TrashBinReach : public testing::TestWithParam<BinCase> {
 protected:
-    KitchenHarness h;
+    GameScene h;
 };
 
 TEST_P(TrashBinReach, OnlyACloserPlateIsEmptied) {
     const BinCase& c = GetParam();
-    StartFreePlay(h);
-    PutOnPlate(h, 5, "serverPlate-1");
+    h.StartFreePlay();
+    h.PutOnPlate(5, "serverPlate-1");
     h.Press(h.PositionOf("serverPlate-1"));
     h.MoveTo(kHeldAt, 12);
     const Vector3 plate = h.PositionOf("serverPlate-1");
@@ -42,7 +40,7 @@ TEST_P(TrashBinReach, OnlyACloserPlateIsEmptied) {
     Log::Clear();
     h.Release();
     EXPECT_EQ(Log::Contains("totalPenalties: 1"), c.thrownAway);
-    EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, c.thrownAway ? 0 : 1);
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, c.thrownAway ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, TrashBinReach,

@@ -9,33 +9,29 @@
 
 #include "app/FocusPause.h"
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
+#include "customers/CustomerController.h"
 #include "menus/PauseManager.h"
 #include "menus/UIController.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Text.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "presentation/GameSounds.h"
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
+using log_lines::CountOfLine;
 using Kind = AudioCall::Kind;
 constexpr int kClick = 0;
-
-int LinesWith(const std::string& text) {
-    int n = 0;
-    for (const std::string& line : Log::Lines())
-        if (line == text) ++n;
-    return n;
-}
 
 class PauseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddAudioPlayers();
+        h.AddAudioPlayers();
         Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
         h.Load("Game");
     }
@@ -54,12 +50,12 @@ protected:
     }
 
     CustomerController* FirstCustomer() {
-        for (int i = 0; i < 600 && Customers().empty(); ++i) h.Frames(1);
-        EXPECT_FALSE(Customers().empty()) << "no customer came";
-        return Customers().empty() ? nullptr : Customers().front();
+        for (int i = 0; i < 600 && h.Customers().empty(); ++i) h.Frames(1);
+        EXPECT_FALSE(h.Customers().empty()) << "no customer came";
+        return h.Customers().empty() ? nullptr : h.Customers().front();
     }
 
-    GameHarness h;
+    GameScene h;
 };
 }  // namespace
 
@@ -77,7 +73,7 @@ TEST_F(PauseTest, PauseShowsThePanelAndSilencesSoundWhileTheMusicPlaysOn) {
     EXPECT_EQ(h.Find("Button-Unpause")->GetComponentInChildren<Text>()->text, "Resume");
     EXPECT_EQ(h.Find("Button-Restart")->GetComponentInChildren<Text>()->text, "Restart");
     EXPECT_EQ(MasterVolume(), 0);
-    EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>{kClick});
+    EXPECT_EQ(h.EffectsPlayed(), std::vector<int>{kClick});
 
     // Shorter than the opening piece: the same piece goes on, unheard.
     ASSERT_GT(AudioBank::Find(GameSounds::kMusicOpening)->Length(), 3);
@@ -92,7 +88,7 @@ TEST_F(PauseTest, PauseShowsThePanelAndSilencesSoundWhileTheMusicPlaysOn) {
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_EQ(MasterVolume(), 1);
     EXPECT_FALSE(PausePanel()->activeSelf());
-    EXPECT_EQ(EffectsPlayed(h.audio()), (std::vector<int>{kClick, kClick}));
+    EXPECT_EQ(h.EffectsPlayed(), (std::vector<int>{kClick, kClick}));
     EXPECT_EQ(h.audio().Of(Kind::PlaySource).size(), musicStarts) << "heard again from where it got to";
 }
 
@@ -108,12 +104,12 @@ TEST_F(PauseTest, TheStartCountdownHoldsWhilePaused) {
     EXPECT_EQ(Time::SinceSceneLoad(), sinceLoad);
     EXPECT_EQ(countdown->text, "3");
     EXPECT_FALSE(Session().gameIsStarted);
-    EXPECT_TRUE(Customers().empty());
+    EXPECT_TRUE(h.Customers().empty());
 
     h.Click("Button-Unpause");
     h.Seconds(2.6f);
     EXPECT_TRUE(Session().gameIsStarted) << "the count goes on from where it stopped";
-    EXPECT_TRUE(Customers().empty());
+    EXPECT_TRUE(h.Customers().empty());
     CustomerController* first = FirstCustomer();
     ASSERT_NE(first, nullptr);
     EXPECT_NEAR(Time::SinceSceneLoad(), 5.5f, 0.05f);
@@ -144,7 +140,7 @@ TEST_F(PauseTest, PatienceAndTheNextCustomerWaitForTheGame) {
     ASSERT_TRUE(c->isOnSeat);
     h.Seconds(1);
     ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience) << "patience runs down while the game runs";
-    const size_t customers = Customers().size();
+    const size_t customers = h.Customers().size();
 
     h.Click("Button-Pause");
     const float patience = c->patience.currentCustomerPatience;
@@ -152,7 +148,7 @@ TEST_F(PauseTest, PatienceAndTheNextCustomerWaitForTheGame) {
     h.Seconds(10);
     EXPECT_EQ(c->patience.currentCustomerPatience, patience);
     EXPECT_FALSE(c->isLeaving);
-    EXPECT_EQ(Customers().size(), customers) << "no customer comes while paused";
+    EXPECT_EQ(h.Customers().size(), customers) << "no customer comes while paused";
 
     h.Click("Button-Unpause");
     h.Seconds(0.5f);
@@ -162,8 +158,8 @@ TEST_F(PauseTest, PatienceAndTheNextCustomerWaitForTheGame) {
 TEST_F(PauseTest, ThePanelCoversThePauseButton) {
     h.Click("Button-Pause");
     h.Click("Button-Pause");
-    EXPECT_EQ(LinesWith("Game is Paused..."), 1);
-    EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>{kClick});
+    EXPECT_EQ(CountOfLine("Game is Paused..."), 1);
+    EXPECT_EQ(h.EffectsPlayed(), std::vector<int>{kClick});
 }
 
 // The desktop window presses the pause button when it loses focus, also when
@@ -176,7 +172,7 @@ TEST_F(PauseTest, LosingFocusWhilePausedStillResumesToARunningGame) {
     EXPECT_TRUE(Session().isPaused);
     EXPECT_TRUE(PausePanel()->activeInHierarchy());
     PauseOnFocusLoss();
-    EXPECT_EQ(LinesWith("Game is Paused..."), 2);
+    EXPECT_EQ(CountOfLine("Game is Paused..."), 2);
 
     h.Click("Button-Unpause");
     EXPECT_EQ(Time::TimeScale(), 1);
@@ -204,7 +200,7 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
     for (const RestartCase& row : table) {
         SCOPED_TRACE(row.name);
         Prefs::SetInt(PrefKeys::kIsTutorial, row.tutorial ? 1 : 0);
-        if (row.career) SetCareerLevel(750, 150, {1, 2}, true);
+        if (row.career) h.SetCareerLevel(750, 150, {1, 2}, true);
         else Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
         h.Load("Game");
         h.Seconds(8);
@@ -234,7 +230,7 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         EXPECT_FALSE(PausePanel()->activeSelf());
         EXPECT_TRUE(Log::Contains("Unpause"));
         const int clicks = row.pausedFirst ? 3 : 2;  // Restart resumes, which clicks once more
-        EXPECT_EQ(EffectsPlayed(h.audio()), std::vector<int>(clicks, kClick));
+        EXPECT_EQ(h.EffectsPlayed(), std::vector<int>(clicks, kClick));
 
         EXPECT_EQ(h.prefs().All(), stored) << "restarting writes nothing";
         EXPECT_EQ(Session().gameMode, mode);
@@ -242,7 +238,7 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         EXPECT_EQ(Session().isTutorial, row.tutorial);
         EXPECT_EQ(Session().totalMoneyMade, 0);
         EXPECT_EQ(Session().gameIsStarted, row.tutorial);
-        EXPECT_TRUE(Customers().empty());
+        EXPECT_TRUE(h.Customers().empty());
         EXPECT_LT(Time::SinceSceneLoad(), 0.05f);
 
         h.Seconds(1);

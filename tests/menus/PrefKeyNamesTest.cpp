@@ -9,27 +9,24 @@
 #include <string>
 
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
 #include "game/MainGameController.h"
-#include "common/PrefKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
-using namespace game_test;
-using kitchen_play::KitchenHarness;
-
 // The game's shared state these tests read, kept in one place.
 int RequiredBalance() { return Session().requiredBalance; }
 bool CandyAllowed() { return Session().canUseCandy; }
 
 // The last field of the payment line "FinalMoney: dish/drink/tip/bonus".
 std::string ShopBonusPaid() {
-    for (const std::string& line : Log::Lines())
-        if (line.rfind("FinalMoney: ", 0) == 0 && std::count(line.begin(), line.end(), '/') == 3)
+    for (const std::string& line : log_lines::LinesStartingWith("FinalMoney: "))
+        if (std::count(line.begin(), line.end(), '/') == 3)
             return line.substr(line.rfind('/') + 1);
     return "(no payment)";
 }
@@ -72,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a level button leaves in the store, written under the literal names.
 TEST(PrefKeyNamesTest, ACareerGameReadsItsLevelFromTheStoredNames) {
-    KitchenHarness h;
+    GameScene h;
     Prefs::SetString("gameMode", "CAREER");
     Prefs::SetInt("careerGoalBallance", 750);
     Prefs::SetInt("careerAvailableTime", 150);
@@ -81,17 +78,17 @@ TEST(PrefKeyNamesTest, ACareerGameReadsItsLevelFromTheStoredNames) {
     Prefs::SetInt("careerProduct_0", 3);
     h.Load("Game");
     EXPECT_EQ(RequiredBalance(), 750);
-    EXPECT_EQ(Controller()->availableTime, 150);
+    EXPECT_EQ(h.Controller()->availableTime, 150);
     EXPECT_TRUE(CandyAllowed());
 
     // The only dish of the level is dish number 3 (index 2).
-    std::vector<CustomerController*> seated = kitchen_play::WaitForSeatedCustomers(h, 1);
+    std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(1);
     ASSERT_FALSE(seated.empty());
     EXPECT_EQ(seated.front()->order.customerNeeds, 2);
 }
 
 TEST(PrefKeyNamesTest, TheTutorialFlagIsReadFromItsStoredName) {
-    KitchenHarness h;
+    GameScene h;
     Prefs::SetString("gameMode", "FREEPLAY");
     Prefs::SetInt("IsTutorial", 1);
     h.Load("Game");
@@ -100,17 +97,17 @@ TEST(PrefKeyNamesTest, TheTutorialFlagIsReadFromItsStoredName) {
 }
 
 TEST(PrefKeyNamesTest, AGivenCandyIsTakenFromTheStoredStock) {
-    KitchenHarness h;
+    GameScene h;
     Prefs::SetInt("AvailableCandy", 3);
     h.Load("Game");
     Session().gameIsFinished = true;  // no customers but ours
-    CustomerController* c = SpawnCustomer("Customer-Ann", {0.75f, 2.6f, 0.2f}, 2);
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", {0.75f, 2.6f, 0.2f}, 2);
     c->ReceiveCandy();
     EXPECT_EQ(Prefs::GetInt("AvailableCandy"), 2);
 }
 
 TEST(PrefKeyNamesTest, OwnedShopItemsAreReadFromTheirStoredNames) {
-    KitchenHarness h;
+    GameScene h;
     Prefs::SetInt("shopItem-1", 1);
     Prefs::SetInt("shopItem-3", 1);
     h.Load("Game");
@@ -119,15 +116,15 @@ TEST(PrefKeyNamesTest, OwnedShopItemsAreReadFromTheirStoredNames) {
     EXPECT_NE(GameObject::Find("Decor-Lantern"), nullptr);
 
     Session().gameIsFinished = true;
-    CustomerController* c = SpawnCustomer("Customer-Ann", {0.75f, 2.6f, 0.2f}, 2);
-    kitchen_play::OrdersOnlyItsDish(c);
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", {0.75f, 2.6f, 0.2f}, 2);
+    h.OrdersOnlyItsDish(c);
     c->ReceiveOrder(c->order.productIngredientsIDs);
     EXPECT_EQ(ShopBonusPaid(), "14") << "4 + 10 coins for shop items 1 and 3";
 }
 
 TEST(PrefKeyNamesTest, TheFirstLaunchWritesTheStoredNames) {
-    KitchenHarness h;
-    AddAudioPlayers();
+    GameScene h;
+    h.AddAudioPlayers();
     EXPECT_TRUE(Log::Contains("Game is Inited!"));
     EXPECT_EQ(Prefs::GetInt("Inited"), 1);
     EXPECT_EQ(Prefs::GetInt("SoundState"), 1);
@@ -136,11 +133,11 @@ TEST(PrefKeyNamesTest, TheFirstLaunchWritesTheStoredNames) {
 }
 
 TEST(PrefKeyNamesTest, ALaterLaunchReadsTheSwitchesFromTheStoredNames) {
-    KitchenHarness h;
+    GameScene h;
     Prefs::SetInt("Inited", 1);
     Prefs::SetInt("SoundState", 0);
     Prefs::SetInt("MusicState", 0);
-    AddAudioPlayers();
+    h.AddAudioPlayers();
     EXPECT_FALSE(Log::Contains("Game is Inited!"));
     EXPECT_TRUE(Log::Contains("globalSoundState: False"));
     EXPECT_TRUE(Log::Contains("globalMusicState: 0"));

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "presentation/GameSounds.h"
 #include "presentation/MusicPlayer.h"
 #include "presentation/SfxPlayer.h"
-#include "tests/game/GameSceneHelpers.h"
-#include "tests/support/GameHarness.h"
-
-using namespace game_test;
+#include "tests/support/GameScene.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 using Kind = AudioCall::Kind;
@@ -26,12 +27,12 @@ std::string Label(const std::string& switchName) {
 class AudioPlayersTest : public ::testing::Test {
 protected:
     void StartApp() {
-        AddAudioPlayers();
+        h.AddAudioPlayers();
         h.AddScene("AudioSwitches", "presentation/AudioSwitches.json");
         h.Load("AudioSwitches");
         h.Frames(1);
     }
-    GameHarness h;
+    GameScene h;
 };
 }  // namespace
 
@@ -42,7 +43,7 @@ TEST_F(AudioPlayersTest, FirstLaunchTurnsEverythingOnAndPlaysTheOpeningThenTheLo
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kMusicState), 1);
     const std::vector<std::string> expected = {"Game is Inited!", "MusicPlayer Reporting: ", "globalSoundState: True",
                                                "globalMusicState: 1"};
-    EXPECT_EQ(std::vector<std::string>(Log::Lines().begin(), Log::Lines().begin() + 4), expected);
+    EXPECT_EQ(log_lines::FirstLines(4), expected);
     EXPECT_EQ(Label("Switch-Sound"), "On");
     EXPECT_EQ(Label("Switch-Music"), "On");
 
@@ -118,7 +119,7 @@ TEST_F(AudioPlayersTest, EffectsOverlapInsteadOfCuttingEachOtherOff) {
     RunState().sfxPlayer->PlaySfx(13);
     h.Frames(1);
     RunState().sfxPlayer->PlaySfx(4);
-    EXPECT_EQ(EffectsPlayed(h.audio()), (std::vector<int>{2, 13, 4}));
+    EXPECT_EQ(h.EffectsPlayed(), (std::vector<int>{2, 13, 4}));
     EXPECT_TRUE(h.audio().Of(Kind::StopSource).empty());
 }
 

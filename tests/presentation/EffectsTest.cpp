@@ -12,15 +12,12 @@
 #include "presentation/FastDestroy.h"
 #include "presentation/TextMeshController.h"
 #include "presentation/TextureScroller.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using kitchen_play::KitchenHarness;
-using kitchen_play::SfxCount;
-
 class EffectTest : public testing::Test {
 protected:
-    void SetUp() override { kitchen_play::StartFreePlay(h); }
+    void SetUp() override { h.StartFreePlay(); }
     void TearDown() override { Time::SetTimeScale(1); }
 
     GameObject* MoneyText(const std::string& text, float startScale) {
@@ -30,7 +27,7 @@ protected:
         return o;
     }
 
-    KitchenHarness h;
+    GameScene h;
 };
 
 // Frames the money text spends growing, then drifting, until it is gone.
@@ -39,7 +36,7 @@ struct TextLife {
     bool gone = false;
 };
 
-TextLife Watch(KitchenHarness& h, Ref<GameObject> text, int maxFrames) {
+TextLife Watch(GameScene& h, Ref<GameObject> text, int maxFrames) {
     TextLife life;
     Vector3 scale = text->transform().localScale, at = text->transform().position();
     for (int i = 0; i < maxFrames && text; ++i) {
@@ -115,7 +112,7 @@ TEST_F(CoinRewardTest, CoinsFlyOneByOneToTheCounterAndTheEffectGoes) {
 
     std::vector<int> started(3, -1), landed(3, -1);
     int gone = -1;
-    const int base = SfxCount(h, 3);
+    const int base = h.TimesPlayed(3);
     for (int frame = 1; frame <= 200 && gone < 0; ++frame) {
         h.Frames(1);
         if (!effect) {
@@ -128,7 +125,7 @@ TEST_F(CoinRewardTest, CoinsFlyOneByOneToTheCounterAndTheEffectGoes) {
             if (frame > 62 && started[i] < 0 && !(p == last[i])) started[i] = frame;
             last[i] = p;
         }
-        for (int i = 0, n = SfxCount(h, 3) - base; i < n && i < 3; ++i)
+        for (int i = 0, n = h.TimesPlayed(3) - base; i < n && i < 3; ++i)
             if (landed[i] < 0) landed[i] = frame;
     }
     const int expectedStart[] = {72, 84, 96};  // 1.2, 1.4, 1.6 s
@@ -141,7 +138,7 @@ TEST_F(CoinRewardTest, CoinsFlyOneByOneToTheCounterAndTheEffectGoes) {
         EXPECT_FLOAT_EQ(last[i].y, goal.y);
         EXPECT_EQ(last[i].z, startZ);
     }
-    EXPECT_EQ(SfxCount(h, 3) - base, 3);
+    EXPECT_EQ(h.TimesPlayed(3) - base, 3);
     EXPECT_NEAR(gone, 156, 2);  // 2.6 s
 }
 
@@ -151,12 +148,12 @@ TEST_F(CoinRewardTest, APausedGameHoldsTheCoins) {
     std::vector<Vector3> held;
     for (auto& c : effect->GetComponent<CoinReward>()->coins) held.push_back(c->transform().position());
     Time::SetTimeScale(0);
-    const int sounds = SfxCount(h, 3);
+    const int sounds = h.TimesPlayed(3);
     h.Frames(240);
     ASSERT_TRUE(effect);
     for (size_t i = 0; i < held.size(); ++i)
         EXPECT_EQ(effect->GetComponent<CoinReward>()->coins[i]->transform().position(), held[i]);
-    EXPECT_EQ(SfxCount(h, 3), sounds);
+    EXPECT_EQ(h.TimesPlayed(3), sounds);
     Time::SetTimeScale(1);
     h.Seconds(1.5f);
     EXPECT_FALSE(effect);

@@ -15,15 +15,13 @@
 #include "platform/render/TextMesh.h"
 #include "presentation/CoinReward.h"
 #include "presentation/TextMeshController.h"
-#include "tests/kitchen/KitchenPlay.h"
+#include "tests/support/GameScene.h"
 
 namespace {
-using namespace kitchen_play;
-
 class PlateFixture : public testing::Test {
 protected:
     void Serve(const std::vector<int>& ids, const std::string& plate = "serverPlate-1") {
-        for (int id : ids) PutOnPlate(h, id, plate);
+        for (int id : ids) h.PutOnPlate(id, plate);
     }
 
     // Picks the plate up and carries it until it sits at `spot`, still held.
@@ -38,7 +36,7 @@ protected:
         return static_cast<float>(w.gameTime + static_cast<double>((1.0f / 60) * w.timeScale));
     }
 
-    KitchenHarness h;
+    GameScene h;
 };
 
 std::vector<TextMeshController*> MoneyTexts() {
@@ -53,7 +51,7 @@ class PlateTest : public PlateFixture, public testing::WithParamInterface<bool> 
 protected:
     void SetUp() override {
         h.UseTouch(GetParam());
-        StartFreePlay(h);
+        h.StartFreePlay();
     }
 };
 
@@ -61,13 +59,13 @@ TEST_P(PlateTest, AnEmptyPlateCannotBeCarried) {
     Vector3 home = h.PositionOf("serverPlate-1");
     CarryPlate("serverPlate-1", {0, 1, 0});
     EXPECT_EQ(h.PositionOf("serverPlate-1"), home);
-    EXPECT_FALSE(Plate(h, "serverPlate-1")->isReadyToServe);
+    EXPECT_FALSE(h.Plate("serverPlate-1")->isReadyToServe);
     h.Release();
 }
 
 TEST_P(PlateTest, IsCarriedSeeThroughAndComesBackWithItsQueue) {
     Serve({1, 5});
-    PlateController* plate = Plate(h, "serverPlate-1");
+    PlateController* plate = h.Plate("serverPlate-1");
     GameObject* plateObject = h.Find("serverPlate-1");
     const Vector3 home = plateObject->transform().position();
 
@@ -79,14 +77,14 @@ TEST_P(PlateTest, IsCarriedSeeThroughAndComesBackWithItsQueue) {
     EXPECT_EQ(at.z, -0.5f);
     EXPECT_TRUE(plate->isReadyToServe);
     EXPECT_FLOAT_EQ(plateObject->GetComponent<Renderer>()->material.color.a, 0.5f);
-    EXPECT_NEAR(ItemsOn(plateObject)[0]->transform().position().y, at.y, 0.01f);  // the dish travels along
+    EXPECT_NEAR(h.ItemsOn(plateObject)[0]->transform().position().y, at.y, 0.01f);  // the dish travels along
 
     h.Release();
     EXPECT_EQ(plateObject->transform().position(), home);
     EXPECT_FALSE(plate->isReadyToServe);
     EXPECT_FLOAT_EQ(plateObject->GetComponent<Renderer>()->material.color.a, 1);
     EXPECT_EQ(plate->deliveryQueueItemsContent, (std::vector<int>{1, 5}));
-    EXPECT_EQ(ItemsOn(plateObject).size(), 2u);
+    EXPECT_EQ(h.ItemsOn(plateObject).size(), 2u);
     EXPECT_TRUE(Log::Contains("Back to where we belong"));
 
     // Within a quarter second of game time after the release a pick does nothing...
@@ -110,7 +108,7 @@ TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
 
     CarryPlate("serverPlate-3", b + Vector3{0.3f, 0.2f, 0});
     EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture, "glyph:🚮");  // the door opens
-    std::vector<GameObject*> items = ItemsOn(h.Find("serverPlate-3"));
+    std::vector<GameObject*> items = h.ItemsOn(h.Find("serverPlate-3"));
     std::vector<Ref<GameObject>> kept(items.begin(), items.end());
     h.Release();
     h.Frames(1);
@@ -118,13 +116,13 @@ TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     EXPECT_EQ(Session().totalMoneyMade, 25);
     EXPECT_EQ(Session().totalPenalties, 1);
     EXPECT_TRUE(Log::Contains("totalPenalties: 1"));
-    EXPECT_EQ(SfxCount(h, 1), 1);
-    PlateController* plate = Plate(h, "serverPlate-3");
+    EXPECT_EQ(h.TimesPlayed(1), 1);
+    PlateController* plate = h.Plate("serverPlate-3");
     EXPECT_EQ(plate->deliveryQueueItems, 0);
     EXPECT_TRUE(plate->deliveryQueueItemsContent.empty());
     EXPECT_FALSE(plate->deliveryQueueIsFull);
     for (const Ref<GameObject>& item : kept) EXPECT_FALSE(item);
-    EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 3);  // the other plate keeps its dish
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 3);  // the other plate keeps its dish
 
     std::vector<TextMeshController*> texts = MoneyTexts();
     ASSERT_EQ(texts.size(), 1u);
@@ -144,7 +142,7 @@ TEST_P(PlateTest, OutsideTheBinsReachNothingIsThrownAway) {
     EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture, "glyph:🗑️");
     h.Release();
     EXPECT_EQ(Session().totalPenalties, 0);
-    EXPECT_EQ(Plate(h, "serverPlate-3")->deliveryQueueItems, 2);
+    EXPECT_EQ(h.Plate("serverPlate-3")->deliveryQueueItems, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, PlateTest, testing::Bool(),
@@ -169,11 +167,11 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
         Prefs::SetInt(PrefKeys::ShopItemKey(1), 1);
         Prefs::SetInt(PrefKeys::ShopItemKey(3), 1);
     }
-    StartFreePlay(h);
-    std::vector<CustomerController*> seated = WaitForSeatedCustomers(h, 1);
+    h.StartFreePlay();
+    std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(1);
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
-    OrdersOnlyItsDish(customer);
+    h.OrdersOnlyItsDish(customer);
     const int price = customer->order.availableProducts[customer->order.customerNeeds]->GetComponent<ProductManager>()->price;
 
     Serve(customer->order.productIngredientsIDs);
@@ -190,8 +188,8 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     EXPECT_TRUE(Log::Contains("FinalMoney: " + std::to_string(price) + "/0/" + std::to_string(c.tip) + "/" +
                               std::to_string(c.bonus)));
     EXPECT_EQ(customer->patience.moodIndex, 2);
-    EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 0);
-    EXPECT_TRUE(ItemsOn(h.Find("serverPlate-1")).empty());
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 0);
+    EXPECT_TRUE(h.ItemsOn(h.Find("serverPlate-1")).empty());
 
     h.Frames(1);
     bool shown = false;
@@ -226,11 +224,11 @@ class WrongDish : public PlateFixture, public testing::WithParamInterface<WrongC
 // The customer below wants 1, 5, 10 (a cheese sandwich).
 TEST_P(WrongDish, IsRefusedAndPaysNothing) {
     h.UseTouch(GetParam().touch);
-    StartFreePlay(h);
-    std::vector<CustomerController*> seated = WaitForSeatedCustomers(h, 1);
+    h.StartFreePlay();
+    std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(1);
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
-    OrdersOnlyItsDish(customer);
+    h.OrdersOnlyItsDish(customer);
     customer->order.productIngredientsIDs = {1, 5, 10};
     customer->order.productIngredients = 3;
 
@@ -248,8 +246,8 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
     for (size_t i = 0; i < served.size(); ++i)
         EXPECT_TRUE(Log::Contains("Delivery Items ID " + std::to_string(i) + " = " + std::to_string(served[i])));
     // Handed over all the same: the plate is empty and back home.
-    EXPECT_EQ(Plate(h, "serverPlate-1")->deliveryQueueItems, 0);
-    EXPECT_TRUE(ItemsOn(h.Find("serverPlate-1")).empty());
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 0);
+    EXPECT_TRUE(h.ItemsOn(h.Find("serverPlate-1")).empty());
 }
 
 void PrintTo(const WrongCase& c, std::ostream* out) {
@@ -264,9 +262,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrongDish,
                          [](const testing::TestParamInfo<WrongCase>& info) { return info.param.what; });
 
 TEST_F(PlateFixture, OfTwoCustomersInReachTheLaterInTagOrderReceives) {
-    StartFreePlay(h);
+    h.StartFreePlay();
     // Three of the four seats taken: two of them are neighbours.
-    std::vector<CustomerController*> seated = WaitForSeatedCustomers(h, 3);
+    std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(3);
     ASSERT_GE(seated.size(), 3u);
     CustomerController *first = nullptr, *later = nullptr;
     for (size_t i = 0; i < seated.size() && !later; ++i)
