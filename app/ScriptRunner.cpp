@@ -273,7 +273,7 @@ void ScriptRunner::Screenshot(const Words& w) {
 
 Vector2 ScriptRunner::ScreenOf(const std::string& target) {
     Vector3 world;
-    if (target.rfind("@", 0) == 0) {
+    if (target.rfind('@', 0) == 0) {
         size_t comma = target.find(',');
         if (comma == std::string::npos) throw std::invalid_argument("a position target is written @X,Y");
         world = {Number(target.substr(1, comma - 1), "X"), Number(target.substr(comma + 1), "Y"), 0};

@@ -1,4 +1,5 @@
 // The game binary: the desktop game in a window, or the headless automation runner.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -55,7 +56,7 @@ int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
             status = runner.Run(file, o.script);
         }
     }
-    if (status == 0) runner.Frames(static_cast<int>(o.seconds * 60 + 0.5f));
+    if (status == 0) runner.Frames(static_cast<int>(std::lround(o.seconds * 60)));
     return status;
 }
 
@@ -72,6 +73,50 @@ void WriteDumpedPrefs(const Options& o) {
     std::ofstream out(o.dumpPrefs);
     out << PrefsAsJson();
     if (!out) std::cerr << "Could not write the preference dump " << o.dumpPrefs << "\n";
+}
+// The start-up choices of this run, from its options.
+Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
+    Boot boot;
+    boot.screenWidth = o.screenWidth;
+    boot.screenHeight = o.screenHeight;
+    boot.seed = o.seed;
+    boot.shuffleTicks = o.shuffleTicks;
+    boot.prefs = store;
+    boot.audio = audio;
+    boot.sceneFiles = SceneFiles(o);
+    boot.registerGame = RegisterGame;
+    return boot;
+}
+
+bool WriteSetPrefs(const Options& o) {
+    std::string error;
+    for (const std::string& p : o.setPrefs) {
+        if (!WritePrefAssignment(p, error)) {
+            std::cerr << "bistro: " << error << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens the first scene and plays it, headless or in a window.
+int RunFirstScene(const Options& o, World& world) {
+    try {
+        if (o.headless) {
+            HeadlessHost host(world);
+            SceneManager::LoadNow(o.scene);
+            return Play(o, host, host.Tracker());
+        }
+        return RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
+            CreatePlayersUnlessStartingUp(o);
+            SceneManager::LoadNow(o.scene);
+            if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
+            return Play(o, host, tracker);
+        });
+    } catch (const SceneFileError& e) {
+        std::cerr << e.what() << "\n";
+        return kBadArguments;
+    }
 }
 }  // namespace
 
@@ -90,46 +135,13 @@ int main(int argc, char** argv) {
     std::unique_ptr<PrefStore> store = OpenStore(o);
     // Headless runs record their sound; a window plays it once the backend is open.
     RecordingAudioDevice recorded;
-    Boot boot;
-    boot.screenWidth = o.screenWidth;
-    boot.screenHeight = o.screenHeight;
-    boot.seed = o.seed;
-    boot.shuffleTicks = o.shuffleTicks;
-    boot.prefs = store.get();
-    boot.audio = o.headless ? &recorded : nullptr;
-    boot.sceneFiles = SceneFiles(o);
-    boot.registerGame = RegisterGame;
-    std::unique_ptr<Engine> engine = StartEngine(boot);
-    World& world = engine->world();
-
-    for (const std::string& p : o.setPrefs) {
-        if (!WritePrefAssignment(p, error)) {
-            std::cerr << "bistro: " << error << "\n";
-            return kBadArguments;
-        }
-    }
+    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, store.get(), o.headless ? &recorded : nullptr));
+    if (!WriteSetPrefs(o)) return kBadArguments;
     Log::SetSink([&o](const std::string& line) {
         (o.headless ? std::cout : std::cerr) << line << std::endl;
     });
 
-    int status = 0;
-    try {
-        if (o.headless) {
-            HeadlessHost host(world);
-            SceneManager::LoadNow(o.scene);
-            status = Play(o, host, host.Tracker());
-        } else {
-            status = RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
-                CreatePlayersUnlessStartingUp(o);
-                SceneManager::LoadNow(o.scene);
-                if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
-                return Play(o, host, tracker);
-            });
-        }
-    } catch (const SceneFileError& e) {
-        std::cerr << e.what() << "\n";
-        status = kBadArguments;
-    }
+    const int status = RunFirstScene(o, engine->world());
     WriteDumpedPrefs(o);
     Log::SetSink(nullptr);
     return status;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr float kFrame = 1 / 60.0f;
@@ -37,7 +39,7 @@ protected:
     }
 
     void Run(float seconds) {
-        for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) world.Step(kFrame);
+        for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) world.Step(kFrame);
     }
 
     RecordingAudioDevice device;  // outlives the World, which stops the music on its way out

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr float kFrame = 1 / 60.0f;
@@ -27,7 +29,7 @@ protected:
     }
 
     void Run(float seconds) {
-        for (int frames = static_cast<int>(seconds * 60 + 0.5f); frames > 0; --frames) world.Step(kFrame);
+        for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) world.Step(kFrame);
     }
     Vector3 Position() const { return object->transform().localPosition; }
 
