@@ -45,10 +45,12 @@ void VisitTree(GameObject* o, const Rect& parentRect, float scale, float alpha, 
 }
 }  // namespace
 
-void WalkUi(const std::function<void(const UiNode&)>& visit) {
+void WalkUi(const std::function<void(const UiNode&)>& visit) { WalkUi(World::Current().Roots(), visit); }
+
+void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit) {
     const World& w = World::Current();
     std::vector<CanvasRoot> roots;
-    for (GameObject* root : w.Roots()) FindCanvases(root, 1, roots);
+    for (GameObject* root : sceneRoots) FindCanvases(root, 1, roots);
     std::stable_sort(roots.begin(), roots.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
         return a.canvas->sortingOrder < b.canvas->sortingOrder;
     });

@@ -4,6 +4,7 @@
 // draw list and the button press routing both follow it, so what is drawn on top
 // is what a press reaches.
 #include <functional>
+#include <vector>
 
 #include "platform/render/Rect.h"
 
@@ -18,3 +19,5 @@ struct UiNode {
 
 // Skips switched-off canvases and anything inactive or destroyed.
 void WalkUi(const std::function<void(const UiNode&)>& visit);
+// The same, from roots the caller already has (World::Roots(), in creation order).
+void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit);
