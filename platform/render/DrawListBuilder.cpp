@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Button.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/ComponentCast.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -20,10 +21,13 @@ namespace {
 const std::string kNoString;
 
 // What a component adds to the draw list: one typed answer per component.
-enum class DrawRole : uint8_t { None, Renderer, TextMesh, Image, Text };
+// Animators fade what they hold; a Canvas starts a UI overlay.
+enum class DrawRole : uint8_t { None, Renderer, TextMesh, Image, Text, Animator, Canvas };
 
 DrawRole ComputeRole(const Component& c) {
     if (IsA<Renderer>(c)) return DrawRole::Renderer;
+    if (IsA<Animator>(c)) return DrawRole::Animator;
+    if (IsA<Canvas>(c)) return DrawRole::Canvas;
     if (IsA<TextMesh>(c)) return DrawRole::TextMesh;
     if (IsA<Image>(c)) return DrawRole::Image;
     if (IsA<Text>(c)) return DrawRole::Text;
@@ -81,15 +85,34 @@ DrawItem UiNumbers(const UiNode& n, DrawKind kind) {
 }
 }  // namespace
 
-void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, float alpha) {
+void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas) {
     if (!o->activeInHierarchy() || o->IsDestroyed()) return;
-    alpha *= Animator::AlphaOf(*o);
+    // One look at the components says what this object adds, before anything is made.
+    bool fades = false, draws = false;
+    Canvas* canvas = nullptr;
     for (const auto& c : o->components()) {
+        DrawRole role = RoleOf(*c);
+        if (role == DrawRole::Animator) fades = true;
+        else if (role == DrawRole::Renderer || role == DrawRole::TextMesh) draws = draws || c->enabled;
+        else if (role == DrawRole::Canvas && !canvas) canvas = static_cast<Canvas*>(c.get());
+    }
+    if (canvas && !underCanvas) canvases_.push_back({canvas, alpha});
+    if (fades) alpha *= Animator::AlphaOf(*o);
+    if (draws) AddWorldItems(*o, at, alpha);
+    for (Transform* child : o->transform().children()) {
+        GameObject* c = child->gameObject();
+        if (c->activeInHierarchy() && !c->IsDestroyed())
+            CollectWorld(c, PlacedUnder(at, *child), alpha, underCanvas || canvas);
+    }
+}
+
+void DrawListBuilder::AddWorldItems(const GameObject& o, const WorldPlacement& at, float alpha) {
+    Vector3 screen = camera_->WorldToScreenPoint(at.position);
+    for (const auto& c : o.components()) {
         if (!c->enabled) continue;
         DrawRole role = RoleOf(*c);
         if (role != DrawRole::Renderer && role != DrawRole::TextMesh) continue;
-        Vector3 screen = camera_->WorldToScreenPoint(at.position);
-        Source s{{}, &kNoString, &kNoString, &o->name()};
+        Source s{{}, &kNoString, &kNoString, &o.name()};
         DrawItem& item = s.numbers;
         item.x = screen.x;
         item.y = screen.y;
@@ -115,10 +138,6 @@ void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, floa
         }
         world_.push_back(s);
         depths_.push_back({at.position.z, sortingOrder});
-    }
-    for (Transform* child : o->transform().children()) {
-        GameObject* c = child->gameObject();
-        if (c->activeInHierarchy() && !c->IsDestroyed()) CollectWorld(c, PlacedUnder(at, *child), alpha);
     }
 }
 
@@ -161,15 +180,19 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     world_.clear();
     depths_.clear();
     ui_.clear();
+    canvases_.clear();
     roots_ = world.Roots();
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;
     if (camera_) {
         ppu_ = camera_->PixelsPerUnit();
-        for (GameObject* root : roots_) CollectWorld(root, RootPlacement(root->transform()), 1);
+        for (GameObject* root : roots_) CollectWorld(root, RootPlacement(root->transform()), 1, false);
     }
     SortWorld();
-    WalkUi(roots_, [this](const UiNode& n) { AddUiNode(n); });
+    // The world walk found the canvases on its way; without a camera the UI finds its own.
+    auto addUi = [this](const UiNode& n) { AddUiNode(n); };
+    if (camera_) WalkUiFrom(canvases_, addUi);
+    else WalkUi(roots_, addUi);
 
     list.items.resize(world_.size() + ui_.size());
     size_t slot = 0;

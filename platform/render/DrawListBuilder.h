@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/render/UiWalk.h"
 
 class Camera;
 class GameObject;
 class World;
-struct UiNode;
 struct WorldPlacement;
 
 class DrawListBuilder {
@@ -42,7 +42,8 @@ private:
         bool operator==(const Depth&) const = default;
     };
 
-    void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha);
+    void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas);
+    void AddWorldItems(const GameObject& o, const WorldPlacement& at, float alpha);
     void AddUiNode(const UiNode& n);
     void SortWorld();
 
@@ -54,6 +55,7 @@ private:
     std::vector<uint32_t> order_;  // world_ indices, drawing order
     std::vector<Source> ui_;
     std::vector<GameObject*> roots_;
+    std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 
 // A list built from nothing: what DrawListBuilder::Update keeps `list` equal to.

@@ -8,6 +8,7 @@
 
 #include "platform/render/Rect.h"
 
+class Canvas;
 class GameObject;
 
 struct UiNode {
@@ -21,3 +22,12 @@ struct UiNode {
 void WalkUi(const std::function<void(const UiNode&)>& visit);
 // The same, from roots the caller already has (World::Roots(), in creation order).
 void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit);
+
+// A canvas not inside another, and the animated fade of the objects above it.
+struct UiCanvasRoot {
+    Canvas* canvas;
+    float alphaAbove;
+};
+// The same, from the top canvases a walk of the scene already found: the first
+// Canvas component of each visible object with no canvas above it, in hierarchy order.
+void WalkUiFrom(std::vector<UiCanvasRoot> canvases, const std::function<void(const UiNode&)>& visit);
