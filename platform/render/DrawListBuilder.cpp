@@ -48,7 +48,8 @@ void Keep(std::string& held, const std::string& now) {
 }
 
 // Writes a found item into a list slot; strings only when they changed.
-void Fill(DrawItem& slot, const DrawItem& numbers, const std::string& texture, const std::string& text,
+template <class Numbers>
+void Fill(DrawItem& slot, const Numbers& numbers, const std::string& texture, const std::string& text,
           const std::string& objectName) {
     slot.kind = numbers.kind;
     slot.ui = numbers.ui;
@@ -72,8 +73,9 @@ Color ButtonTint(const GameObject& o) {
     return b->IsPressed() ? b->pressedTint : Color::White();
 }
 
-DrawItem UiNumbers(const UiNode& n, DrawKind kind) {
-    DrawItem item;
+template <class Numbers>
+Numbers UiNumbers(const UiNode& n, DrawKind kind) {
+    Numbers item;
     item.kind = kind;
     item.ui = true;
     Vector2 centre = n.rect.Center();
@@ -113,7 +115,7 @@ void DrawListBuilder::AddWorldItems(const GameObject& o, const WorldPlacement& a
         DrawRole role = RoleOf(*c);
         if (role != DrawRole::Renderer && role != DrawRole::TextMesh) continue;
         Source s{{}, &kNoString, &kNoString, &o.name()};
-        DrawItem& item = s.numbers;
+        Numbers& item = s.numbers;
         item.x = screen.x;
         item.y = screen.y;
         item.rotation = at.rotation;
@@ -162,12 +164,12 @@ void DrawListBuilder::AddUiNode(const UiNode& n) {
         DrawRole role = RoleOf(*c);
         if (role == DrawRole::Image) {
             const auto& image = static_cast<const Image&>(*c);
-            Source s{UiNumbers(n, DrawKind::Quad), &image.sprite.texture, &kNoString, &n.object->name()};
+            Source s{UiNumbers<Numbers>(n, DrawKind::Quad), &image.sprite.texture, &kNoString, &n.object->name()};
             s.numbers.color = Faded(Tinted(image.color, ButtonTint(*n.object)), n.alpha);
             ui_.push_back(s);
         } else if (role == DrawRole::Text) {
             const auto& text = static_cast<const Text&>(*c);
-            Source s{UiNumbers(n, DrawKind::Text), &kNoString, &text.text, &n.object->name()};
+            Source s{UiNumbers<Numbers>(n, DrawKind::Text), &kNoString, &text.text, &n.object->name()};
             s.numbers.height = text.fontSize * n.scale;
             s.numbers.color = Faded(text.color, n.alpha);
             s.numbers.align = text.alignment;

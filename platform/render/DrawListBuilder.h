@@ -30,8 +30,17 @@ public:
 
 private:
     // One item found this frame: its numbers, and its strings where they live in the scene.
+    // A DrawItem without its strings: small, and made without touching the heap.
+    struct Numbers {
+        DrawKind kind = DrawKind::Quad;
+        bool ui = false;
+        TextAlign align = TextAlign::Center;
+        float x = 0, y = 0, width = 0, height = 0, rotation = 0;
+        Color color;
+        Vector2 textureOffset;
+    };
     struct Source {
-        DrawItem numbers;  // everything but the strings, which stay empty
+        Numbers numbers;
         const std::string* texture;
         const std::string* text;
         const std::string* objectName;
