@@ -2,7 +2,7 @@
 // and the tests. No window: each frame is the game's logic plus, where a window
 // would ask for it, the draw list. Scenarios:
 // - UnchangedFrame: the Game scene with customers seated, the time scale at 0, so
-//   nothing moves; a frame and its draw-list update.
+//   nothing moves; a frame with and without its draw-list update.
 // - PlayingFrame: the same scene playing on (a frame and its draw list).
 // - BusyPressFrame: four customers seated, full plates, a patty on the grill,
 //   coins flying, and in the timed frame the pointer goes down on a dispenser,
@@ -136,18 +136,21 @@ std::unique_ptr<Play> BusyKitchen() {
     return play;
 }
 
-void UnchangedFrame(benchmark::State& state) {
+// With `drawn` the frame's draw list is read, as a window would; without, as
+// the headless runner runs it.
+void UnchangedFrame(benchmark::State& state, bool drawn) {
     Play play(true);
     play.Seconds(25);
     play.world().timeScale = 0;
     play.Seconds(1);
     for (auto _ : state) {
         play.Frame();
-        benchmark::DoNotOptimize(play.world().LastDrawList().items.data());
+        if (drawn) benchmark::DoNotOptimize(play.world().LastDrawList().items.data());
     }
     state.counters["items"] = static_cast<double>(play.world().LastDrawList().items.size());
 }
-BENCHMARK(UnchangedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UnchangedFrame, Drawn, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(UnchangedFrame, NotDrawn, false)->Unit(benchmark::kMicrosecond);
 
 // Times `frame` alone; `between` (untimed) keeps the scene in its state.
 template <class Setup, class Timed, class Between>
@@ -185,14 +188,14 @@ void PlayingFrame(benchmark::State& state) {
 }
 BENCHMARK(PlayingFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BusyPressFrame(benchmark::State& state) {
+void BusyPressFrame(benchmark::State& state, bool drawn) {
     TimedFrames(
         state, BusyKitchen,
-        [](Play& p) {
+        [drawn](Play& p) {
             // Down on a dispenser: the frame in which every pick runs.
             if (GameObject* d = p.Dispenser(false)) p.Down(d->transform().position());
             p.Frame();
-            benchmark::DoNotOptimize(p.world().LastDrawList().items.data());
+            if (drawn) benchmark::DoNotOptimize(p.world().LastDrawList().items.data());
         },
         [](Play& p) {
             if (GameObject* d = p.Dispenser(false)) p.Up(d->transform().position());
@@ -200,7 +203,8 @@ void BusyPressFrame(benchmark::State& state) {
             p.world().LastDrawList();
         });
 }
-BENCHMARK(BusyPressFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BusyPressFrame, Drawn, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BusyPressFrame, NotDrawn, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void WholeGame120s(benchmark::State& state) {
     for (auto _ : state) {
