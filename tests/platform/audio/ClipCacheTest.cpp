@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ protected:
     }
     ~ClipCacheTest() override { fs::remove_all(folder); }
 
-    // How many times the recipe ran, after one LoadOrMake of version `version`.
+    // The clip through the cache; `made` counts the times the recipe had to run.
     AudioClip Get(uint32_t version = kVersion) {
         return cache().LoadOrMake("ramp", version, [this] {
             ++made;
