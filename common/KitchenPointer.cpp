@@ -3,6 +3,8 @@
 #include "common/GameState.h"
 #include "common/ServingPlate.h"
 #include "common/Tags.h"
+#include "platform/core/Engine.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
@@ -10,7 +12,41 @@
 
 namespace {
 constexpr float kNoCandidate = 1000000.0f;
+
+// The answer of the frame's first pick. Every dispenser, plate and mover asks
+// about the same point in the same frame; the UI walk and the ray run once.
+struct PickOfFrame {
+    const World* world = nullptr;
+    uint64_t frame = 0;
+    Vector2 point;
+    bool hit = false;
+    bool rayMade = false;  // false when the UI took the press or there is no camera
+    Ray ray;
+    RaycastHit hitInfo;
+};
+
+bool SameAsked(const PickOfFrame& p, const World& world, Vector2 point) {
+    return p.world == &world && p.frame == world.frameCount && p.point.x == point.x && p.point.y == point.y;
 }
+
+// A hit object that went away since the pick (taken, destroyed) is picked again.
+bool StillThere(const PickOfFrame& p) {
+    if (!p.hit) return true;
+    const GameObject* o = p.hitInfo.gameObject.Get();
+    return o && o->activeInHierarchy() && !o->IsDestroyed();
+}
+
+void PickNow(PickOfFrame& p) {
+    // A press on a panel drawn over the kitchen (the pause panel) is the panel's,
+    // not the kitchen's: nothing is taken through it.
+    if (UiPointer::IsOverUi(p.point)) return;
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    p.ray = cam->ScreenPointToRay(p.point);
+    p.rayMade = true;
+    p.hit = Physics::Raycast(p.ray, p.hitInfo);
+}
+}  // namespace
 
 bool KitchenPointer::IsUp() { return Input::TouchCount() == 0 && !Input::GetMouseButton(0); }
 
@@ -27,13 +63,19 @@ bool KitchenPointer::PickStart(Vector2& screenPoint) {
 }
 
 bool KitchenPointer::ScreenPick(Vector2 screenPoint, Ray& ray, RaycastHit& hitInfo) {
-    // A press on a panel drawn over the kitchen (the pause panel) is the panel's,
-    // not the kitchen's: nothing is taken through it.
-    if (UiPointer::IsOverUi(screenPoint)) return false;
-    Camera* cam = Camera::main();
-    if (!cam) return false;
-    ray = cam->ScreenPointToRay(screenPoint);
-    return Physics::Raycast(ray, hitInfo);
+    const World& world = World::Current();
+    PickOfFrame& last = Engine::Current().State<PickOfFrame>();
+    if (!SameAsked(last, world, screenPoint) || !StillThere(last)) {
+        PickOfFrame fresh;
+        fresh.world = &world;
+        fresh.frame = world.frameCount;
+        fresh.point = screenPoint;
+        PickNow(fresh);
+        last = fresh;
+    }
+    if (last.rayMade) ray = last.ray;
+    if (last.hit) hitInfo = last.hitInfo;
+    return last.hit;
 }
 
 bool KitchenPointer::TryPick(Ray& ray, RaycastHit& hitInfo) {

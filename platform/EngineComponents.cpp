@@ -48,7 +48,8 @@ void InstallEngineServices(World& world) {
     RegisterEngineComponents();
     auto buttons = std::make_shared<UiPointer>();
     world.onInputPhase = [buttons, &world] { buttons->Step(world.Pointer()); };
-    world.onDrawPhase = [&world](DrawList& list) { BuildDrawList(world, list); };
+    auto drawing = std::make_shared<DrawListBuilder>();
+    world.onDrawPhase = [drawing, &world](DrawList& list) { drawing->Update(world, list); };
 }
 
 std::unique_ptr<Engine> StartEngine(const Boot& boot) {

@@ -1,11 +1,14 @@
 // The recipes of the game's sounds: one short effect per sound-effect id and two
-// music pieces, built from simple notes when the game starts.
+// music pieces, built from simple notes the first time each is played, and kept
+// on disk (ClipCache) so later launches read them instead.
 #include "presentation/GameSounds.h"
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/audio/AudioBank.h"
+#include "platform/audio/ClipCache.h"
 #include "presentation/SoundSynth.h"
 
 namespace {
@@ -152,20 +155,43 @@ AudioClip LoopMusic() {  // an easy-going eight-bar loop, 8 s
 }
 
 
-std::vector<AudioClip> MakeAllSounds() {
-    const std::function<AudioClip()> recipes[] = {
-        ButtonClick, Refused, CoinChime, CoinArrives, HappyCustomer, TakeItem, TimeOut, LevelPassed,
-        AfterTimeOut, Brewing, Sizzle, Cooked, Burnt, Accepted, Trash, OpeningMusic, LoopMusic};
-    std::vector<AudioClip> clips;
-    for (const auto& recipe : recipes) clips.push_back(recipe());
-    return clips;
+// Raise whenever a recipe below or the synthesiser changes how a clip sounds:
+// clips stored by another version are made again.
+constexpr uint32_t kSoundsVersion = 1;
+
+struct Recipe {
+    std::string name;
+    AudioClip (*make)();
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {GameSounds::EffectName(0), ButtonClick},   {GameSounds::EffectName(1), Refused},
+        {GameSounds::EffectName(2), CoinChime},     {GameSounds::EffectName(3), CoinArrives},
+        {GameSounds::EffectName(4), HappyCustomer}, {GameSounds::EffectName(5), TakeItem},
+        {GameSounds::EffectName(6), TimeOut},       {GameSounds::EffectName(7), LevelPassed},
+        {GameSounds::EffectName(8), AfterTimeOut},  {GameSounds::EffectName(9), Brewing},
+        {GameSounds::EffectName(10), Sizzle},       {GameSounds::EffectName(11), Cooked},
+        {GameSounds::EffectName(12), Burnt},        {GameSounds::EffectName(13), Accepted},
+        {GameSounds::EffectName(14), Trash},        {GameSounds::kMusicOpening, OpeningMusic},
+        {GameSounds::kMusicLoop, LoopMusic}};
+    return recipes;
+}
+
+// A clip is read or made once per run; a later lookup (every test's fresh world
+// registers the sounds again) gets this run's copy.
+AudioClip Made(const Recipe& recipe) {
+    static std::map<std::string, AudioClip> made;
+    auto it = made.find(recipe.name);
+    if (it == made.end())
+        it = made.emplace(recipe.name, ClipCache(ClipCache::DefaultFolder()).LoadOrMake(recipe.name, kSoundsVersion, recipe.make)).first;
+    return it->second;
 }
 }  // namespace
 
-// The clips are made once per run; a later call (every test's fresh world makes
-// one) only puts back what the bank has lost.
+// Names every clip; each is made on its first lookup. A later call puts back
+// only what the bank has lost.
 void RegisterGameSounds() {
-    static const std::vector<AudioClip> clips = MakeAllSounds();
-    for (const AudioClip& clip : clips)
-        if (!AudioBank::Find(clip.name)) AudioBank::Register(clip);
+    for (const Recipe& recipe : Recipes())
+        if (!AudioBank::Has(recipe.name)) AudioBank::RegisterRecipe(recipe.name, [&recipe] { return Made(recipe); });
 }

@@ -15,5 +15,6 @@ inline std::string EffectName(int sfxID) {
 }
 }  // namespace GameSounds
 
-// Synthesises every clip (once per run) and puts what the bank lacks into it.
+// Names every clip the bank lacks; a clip is made (read from the clip cache, or
+// synthesised and stored there) the first time it is looked up.
 void RegisterGameSounds();

@@ -176,10 +176,17 @@ void World::Step(float unscaledDelta) {
     behaviours_.Compact();
     pool_.Compact();
     if (onSceneLoadPhase) onSceneLoadPhase();
+    drawListStale_ = true;
+}
+
+const DrawList& World::LastDrawList() const {
+    if (!drawListStale_) return drawList_;
+    drawListStale_ = false;
     drawList_.screenWidth = screenWidth_;
     drawList_.screenHeight = screenHeight_;
-    drawList_.items.clear();
     if (onDrawPhase) onDrawPhase(drawList_);
+    else drawList_.items.clear();
+    return drawList_;
 }
 
 void World::RunDestruction() {

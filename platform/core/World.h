@@ -16,7 +16,8 @@
 //   5. every LateUpdate
 //   6. destruction requested this frame, and delayed destruction that is due
 //   7. a requested scene load
-//   8. the draw list
+//   8. the draw list goes stale; it is built when someone reads it (a window
+//      presenting the frame, a screenshot, a test), at most once per frame
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,7 +75,9 @@ public:
     const PointerFrame& Pointer() const { return pointer_; }
     // One whole frame of `unscaledDelta` seconds.
     void Step(float unscaledDelta);
-    const DrawList& LastDrawList() const { return drawList_; }
+    // What this frame shows, built on first read after a Step (a headless run that
+    // never reads it never builds it). Empty before the first Step.
+    const DrawList& LastDrawList() const;
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
@@ -88,6 +91,8 @@ public:
     // ---- hooks filled by other engine services
     std::function<void()> onInputPhase;       // UI buttons
     std::function<void()> onSceneLoadPhase;   // scene manager
+    // Brings the list up to date with the scene; it holds the previous frame's
+    // items, so an unchanged scene changes nothing in it.
     std::function<void(DrawList&)> onDrawPhase;
 
     // ---- shutdown (the Engine's)
@@ -126,7 +131,9 @@ private:
     int building_ = 0;
 
     PointerFrame pointer_;
-    DrawList drawList_;
+    // A view of the scene kept up to date on demand, hence mutable.
+    mutable DrawList drawList_;
+    mutable bool drawListStale_ = false;
     int screenWidth_ = 1080, screenHeight_ = 1800;
 
     Engine* engine_ = nullptr;

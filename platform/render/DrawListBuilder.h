@@ -5,7 +5,67 @@
 // the UI of each canvas (UiWalk order): an Image becomes a quad filling its rect,
 // a Text a text item of line height fontSize x canvas scale. Nothing inactive or
 // switched off is drawn. Without a main camera only the UI is drawn.
-class World;
-struct DrawList;
+//
+// A builder keeps the list it last filled in step with the scene: each frame it
+// walks the scene once, and an item whose source did not change keeps its place
+// and its strings (they are compared, and copied only when they differ). The
+// world items are sorted again only when their depths or sorting orders moved.
+#include <cstdint>
+#include <string>
+#include <vector>
 
+#include "platform/core/DrawList.h"
+#include "platform/render/UiWalk.h"
+
+class Camera;
+class GameObject;
+class World;
+struct WorldPlacement;
+
+class DrawListBuilder {
+public:
+    // Brings `list` (the one this builder filled last time) up to date with the
+    // world. The result is what a fresh build would give.
+    void Update(World& world, DrawList& list);
+
+private:
+    // One item found this frame: its numbers, and its strings where they live in the scene.
+    // A DrawItem without its strings: small, and made without touching the heap.
+    struct Numbers {
+        DrawKind kind = DrawKind::Quad;
+        bool ui = false;
+        TextAlign align = TextAlign::Center;
+        float x = 0, y = 0, width = 0, height = 0, rotation = 0;
+        Color color;
+        Vector2 textureOffset;
+    };
+    struct Source {
+        Numbers numbers;
+        const std::string* texture;
+        const std::string* text;
+        const std::string* objectName;
+    };
+    struct Depth {
+        float z;
+        int sortingOrder;
+        bool operator==(const Depth&) const = default;
+    };
+
+    void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas);
+    void AddWorldItems(const GameObject& o, const WorldPlacement& at, float alpha);
+    void AddUiNode(const UiNode& n);
+    void SortWorld();
+
+    const Camera* camera_ = nullptr;
+    float ppu_ = 0;
+    std::vector<Source> world_;   // hierarchy order
+    std::vector<Depth> depths_;   // of world_, this frame
+    std::vector<Depth> sortedDepths_;  // the depths order_ was sorted for
+    std::vector<uint32_t> order_;  // world_ indices, drawing order
+    std::vector<Source> ui_;
+    std::vector<GameObject*> roots_;
+    std::vector<UiCanvasRoot> canvases_;  // found by the world walk
+};
+
+// A list built from nothing: what DrawListBuilder::Update keeps `list` equal to.
 void BuildDrawList(World& world, DrawList& list);

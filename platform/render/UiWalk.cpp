@@ -11,10 +11,7 @@
 #include "platform/render/RectTransform.h"
 
 namespace {
-struct CanvasRoot {
-    Canvas* canvas;
-    float alphaAbove;
-};
+using CanvasRoot = UiCanvasRoot;
 
 bool Visible(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestroyed(); }
 
@@ -45,10 +42,16 @@ void VisitTree(GameObject* o, const Rect& parentRect, float scale, float alpha, 
 }
 }  // namespace
 
-void WalkUi(const std::function<void(const UiNode&)>& visit) {
-    const World& w = World::Current();
+void WalkUi(const std::function<void(const UiNode&)>& visit) { WalkUi(World::Current().Roots(), visit); }
+
+void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit) {
     std::vector<CanvasRoot> roots;
-    for (GameObject* root : w.Roots()) FindCanvases(root, 1, roots);
+    for (GameObject* root : sceneRoots) FindCanvases(root, 1, roots);
+    WalkUiFrom(std::move(roots), visit);
+}
+
+void WalkUiFrom(std::vector<UiCanvasRoot> roots, const std::function<void(const UiNode&)>& visit) {
+    const World& w = World::Current();
     std::stable_sort(roots.begin(), roots.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
         return a.canvas->sortingOrder < b.canvas->sortingOrder;
     });

@@ -190,9 +190,9 @@ void JsonFieldReader::Read(Sprite& out) {
 void JsonFieldReader::Read(AudioClipRef& out) {
     if (!value_.is_string()) Expected("the name of an audio clip");
     out.name = value_.get<std::string>();
-    // The game makes its sounds before any scene loads, so an unknown name is a
+    // The game names its sounds before any scene loads, so an unknown name is a
     // typo in the file. (A test world without sounds has nothing to check against.)
-    if (!out.name.empty() && AudioBank::Count() > 0 && !AudioBank::Find(out.name))
+    if (!out.name.empty() && AudioBank::Count() > 0 && !AudioBank::Has(out.name))
         Fail("no audio clip named \"" + out.name + "\" has been made");
 }
 

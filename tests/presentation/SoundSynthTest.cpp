@@ -46,6 +46,23 @@ TEST(SoundSynthTest, TheMusicIsAnOpeningAndALoopOfAFewSeconds) {
     }
 }
 
+// Naming the clips costs nothing: a run makes only the clips it plays, when it
+// first plays them.
+TEST(SoundSynthTest, AClipIsMadeOnlyWhenFirstLookedUp) {
+    AudioBank::Clear();
+    RegisterGameSounds();
+    EXPECT_EQ(AudioBank::Count(), static_cast<size_t>(GameSounds::kEffectCount + 2));
+    for (int id = 0; id < GameSounds::kEffectCount; ++id) {
+        EXPECT_TRUE(AudioBank::Has(GameSounds::EffectName(id))) << id;
+        EXPECT_FALSE(AudioBank::IsMade(GameSounds::EffectName(id))) << id;
+    }
+    EXPECT_FALSE(AudioBank::IsMade(GameSounds::kMusicLoop));
+    ASSERT_NE(AudioBank::Find(GameSounds::EffectName(2)), nullptr);
+    EXPECT_TRUE(AudioBank::IsMade(GameSounds::EffectName(2)));
+    EXPECT_FALSE(AudioBank::IsMade(GameSounds::EffectName(3)));
+    EXPECT_FALSE(AudioBank::IsMade(GameSounds::kMusicOpening));
+}
+
 TEST(SoundSynthTest, ToneGlidesAndFinishScalesToThePeak) {
     SoundSynth s(0.5f);
     s.Tone(0.1f, 0.2f, 440, 880, 3.0f);
