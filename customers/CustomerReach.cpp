@@ -1,5 +1,6 @@
 #include "customers/CustomerReach.h"
 
+#include "common/KitchenPointer.h"
 #include "common/ServingPlate.h"
 #include "common/Tags.h"
 #include "platform/core/GameObject.h"
@@ -71,14 +72,8 @@ bool CustomerReach::CheckDistanceToSideRequest(Vector3 here, const Ref<GameObjec
     return true;
 }
 
+// The same search the kitchen's pointer makes for its nearest station.
 std::pair<float, float> CustomerReach::findMinInArray(const std::vector<float>& _array) {
-    float smallest = 1000000;
-    int index = -1;
-    for (size_t i = 0; i < _array.size(); ++i) {
-        if (_array[i] < smallest) {
-            smallest = _array[i];
-            index = static_cast<int>(i);
-        }
-    }
-    return {smallest, static_cast<float>(index)};
+    const Vector2 found = KitchenPointer::FindMinInArray(_array);
+    return {found.x, found.y};
 }
