@@ -70,7 +70,7 @@ void AnimationTrack::Parse() {
 }
 
 void AnimationTrack::ParseKeyframe(const std::string& keyframe, int number, float& lastTime) {
-    std::string where = "keyframe " + std::to_string(number) + " (\"" + keyframe + "\")";
+    const std::string where = "keyframe " + std::to_string(number) + " (\"" + keyframe + "\")";
     std::stringstream tokens(keyframe);
     std::string token;
     bool timed = false;
@@ -78,55 +78,65 @@ void AnimationTrack::ParseKeyframe(const std::string& keyframe, int number, floa
     std::vector<float> n;
     while (tokens >> token) {
         size_t eq = token.find('=');
-        std::string key = token.substr(0, eq);
-        std::string value = eq == std::string::npos ? "" : token.substr(eq + 1);
+        const std::string key = token.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : token.substr(eq + 1);
         if (eq == std::string::npos || !ParseNumbers(value, n)) {
             problem_ = where + ": \"" + token + "\" is not KEY=NUMBERS";
             return;
         }
-        if (!timed && key != "t") {
-            problem_ = where + " must start with its time, t=SECONDS";
-            return;
-        }
-        auto wants = [&](size_t lo, size_t hi) {
-            if (n.size() >= lo && n.size() <= hi) return true;
-            problem_ = where + ": " + key + " takes " +
-                       (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
-                       " numbers, not \"" + value + "\"";
-            return false;
-        };
-        if (key == "t") {
-            if (timed) {
-                problem_ = where + " has two times";
+        if (key != "t") {
+            if (!timed) {
+                problem_ = where + " must start with its time, t=SECONDS";
                 return;
             }
-            if (!wants(1, 1)) return;
-            time = n[0];
-            if (time < 0 || (number > 1 && time < lastTime)) {
-                problem_ = where + ": t=" + value + " is before the keyframe ahead of it (or negative)";
-                return;
-            }
-            timed = true;
-        } else if (key == "pos") {
-            if (!wants(2, 3)) return;
-            position_.push_back({time, {n[0], n[1], n.size() > 2 ? n[2] : 0}});
-        } else if (key == "scale") {
-            if (!wants(1, 3)) return;
-            Vector3 s = n.size() == 1 ? Vector3{n[0], n[0], n[0]} : Vector3{n[0], n[1], n.size() > 2 ? n[2] : 1};
-            scale_.push_back({time, s});
-        } else if (key == "rot") {
-            if (!wants(1, 1)) return;
-            rotation_.push_back({time, n[0]});
-        } else if (key == "alpha") {
-            if (!wants(1, 1)) return;
-            alpha_.push_back({time, n[0]});
-        } else {
-            problem_ = where + ": unknown key \"" + key + "\" (known: t, pos, scale, rot, alpha)";
+            if (!AddKey(where, key, value, n, time)) return;
+            continue;
+        }
+        if (timed) {
+            problem_ = where + " has two times";
             return;
         }
+        if (!Wants(where, key, value, n, 1, 1)) return;
+        time = n[0];
+        if (time < 0 || (number > 1 && time < lastTime)) {
+            problem_ = where + ": t=" + value + " is before the keyframe ahead of it (or negative)";
+            return;
+        }
+        timed = true;
     }
     lastTime = time;
     endTime_ = time;
+}
+
+bool AnimationTrack::Wants(const std::string& where, const std::string& key, const std::string& value,
+                           const std::vector<float>& n, size_t lo, size_t hi) {
+    if (n.size() >= lo && n.size() <= hi) return true;
+    problem_ = where + ": " + key + " takes " +
+               (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) + " numbers, not \"" +
+               value + "\"";
+    return false;
+}
+
+bool AnimationTrack::AddKey(const std::string& where, const std::string& key, const std::string& value,
+                            const std::vector<float>& n, float time) {
+    if (key == "pos") {
+        if (!Wants(where, key, value, n, 2, 3)) return false;
+        position_.push_back({time, {n[0], n[1], n.size() > 2 ? n[2] : 0}});
+    } else if (key == "scale") {
+        if (!Wants(where, key, value, n, 1, 3)) return false;
+        Vector3 s = n.size() == 1 ? Vector3{n[0], n[0], n[0]} : Vector3{n[0], n[1], n.size() > 2 ? n[2] : 1};
+        scale_.push_back({time, s});
+    } else if (key == "rot") {
+        if (!Wants(where, key, value, n, 1, 1)) return false;
+        rotation_.push_back({time, n[0]});
+    } else if (key == "alpha") {
+        if (!Wants(where, key, value, n, 1, 1)) return false;
+        alpha_.push_back({time, n[0]});
+    } else {
+        problem_ = where + ": unknown key \"" + key + "\" (known: t, pos, scale, rot, alpha)";
+        return false;
+    }
+    return true;
 }
 
 AnimationPose AnimationTrack::Sample(float time) const {
