@@ -5,21 +5,30 @@
 #include "app/FocusPause.h"
 #include "platform/audio/Audio.h"
 #include "platform/backends/sdl/SdlBackend.h"
+#include "platform/backends/sdl/StartupTimes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace {
+// When the program's own code first ran: every shared library is loaded by then.
+const double kCodeStartMs = StartupTimes::NowMs();
+
 class WindowHost : public FrameHost {
 public:
-    WindowHost(World& world, SdlBackend& backend, bool paced) : world_(world), backend_(backend), paced_(paced) {}
+    WindowHost(World& world, SdlBackend& backend, bool paced, StartupTimes& times)
+        : world_(world), backend_(backend), paced_(paced), times_(times) {}
 
     bool RunFrame(PointerTracker& tracker) override {
+        times_.Mark("scene");
         if (!backend_.PumpEvents(tracker)) return false;
         world_.SetScreenSize(backend_.DrawableWidth(), backend_.DrawableHeight());
         if (backend_.FocusLostSinceLastCall()) PauseOnFocusLoss();
         world_.SetPointer(tracker.NextFrame());
         world_.Step(1.0f / 60);
+        times_.Mark("step");
+        const double drawStart = StartupTimes::NowMs();
         backend_.Present(world_.LastDrawList());
+        if (times_.On()) ReportFirstFrame(drawStart);
         if (paced_) backend_.PaceFrame(Time::TargetFrameRate());
         return true;
     }
@@ -29,13 +38,24 @@ public:
     }
 
 private:
+    void ReportFirstFrame(double drawStart) {
+        const double now = StartupTimes::NowMs();
+        times_.Mark("shown", now);
+        times_.SetFirstDraw(now - drawStart);
+        times_.PrintOnce();
+    }
+
     World& world_;
     SdlBackend& backend_;
     bool paced_;
+    StartupTimes& times_;
 };
 }  // namespace
 
 int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost&, PointerTracker&)>& play) {
+    StartupTimes times = StartupTimes::FromEnvironment();
+    times.Mark("code", kCodeStartMs);
+    times.Mark("engine");
     SdlBackend backend;
     SdlOptions sdl;
     if (o.screenGiven) {
@@ -49,10 +69,11 @@ int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost
         std::cerr << error << "\n";
         return 1;
     }
+    times.Mark("window");
     world.SetScreenSize(backend.DrawableWidth(), backend.DrawableHeight());
     Audio::SetDevice(backend.Audio());
     // A scripted run goes as fast as it can; a player's run keeps the frame rate.
-    WindowHost host(world, backend, o.script.empty());
+    WindowHost host(world, backend, o.script.empty(), times);
     PointerTracker tracker;
     int status = play(host, tracker);
     Audio::SetDevice(nullptr);
