@@ -26,9 +26,9 @@ public:
         world_.SetPointer(tracker.NextFrame());
         world_.Step(1.0f / 60);
         times_.Mark("step");
-        const double drawStart = StartupTimes::NowMs();
+        const double drawStart = StartupTimes::NowMs(), drawCpuStart = StartupTimes::ThreadCpuMs();
         backend_.Present(world_.LastDrawList());
-        if (times_.On()) ReportFirstFrame(drawStart);
+        if (times_.On()) ReportFirstFrame(drawStart, drawCpuStart);
         if (paced_) backend_.PaceFrame(Time::TargetFrameRate());
         return true;
     }
@@ -38,10 +38,10 @@ public:
     }
 
 private:
-    void ReportFirstFrame(double drawStart) {
+    void ReportFirstFrame(double drawStart, double drawCpuStart) {
         const double now = StartupTimes::NowMs();
         times_.Mark("shown", now);
-        times_.SetFirstDraw(now - drawStart);
+        times_.SetFirstDraw(now - drawStart, StartupTimes::ThreadCpuMs() - drawCpuStart);
         times_.PrintOnce();
     }
 

@@ -68,7 +68,8 @@ std::string StartupTimes::Line(double cpuMs) const {
         std::snprintf(buf, sizeof buf, "%s %s %.1f", i ? "," : "", stages_[i].first.c_str(), stages_[i].second);
         line += buf;
     }
-    std::snprintf(buf, sizeof buf, " (first draw %.1f, cpu %.1f)", firstDraw_, cpuMs);
+    std::snprintf(buf, sizeof buf, " (first draw %.1f, its cpu %.1f; process cpu %.1f)", firstDraw_, firstDrawCpu_,
+                  cpuMs);
     return line + buf;
 }
 
@@ -81,3 +82,5 @@ void StartupTimes::PrintOnce() {
 double StartupTimes::NowMs() { return ClockMs(CLOCK_REALTIME); }
 
 double StartupTimes::CpuMs() { return ClockMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+double StartupTimes::ThreadCpuMs() { return ClockMs(CLOCK_THREAD_CPUTIME_ID); }

@@ -4,7 +4,7 @@
 // line on stderr once the first frame is shown:
 //
 //   startup ms from exec: code 21.0, engine 45.3, window 50.1, scene 62.0, step 63.1, shown 80.2
-//     (first draw 12.3, cpu 70.0)
+//     (first draw 12.3, its cpu 11.9; process cpu 70.0)
 //
 // (on one line). BISTRO_STARTUP_TIMES=1 counts from the process's start as the
 // kernel records it, to 10 ms; for exact figures pass the launch time instead:
@@ -30,8 +30,12 @@ public:
     // Records that `stage` was reached at `atMs` (wall clock); only its first time counts.
     void Mark(const std::string& stage, double atMs);
     void Mark(const std::string& stage) { Mark(stage, NowMs()); }
-    // How long the first frame's draw took, shown beside the stages.
-    void SetFirstDraw(double ms) { firstDraw_ = ms; }
+    // How long the first frame's draw took, and the processor time it used (which
+    // other programs on a busy machine do not stretch), shown beside the stages.
+    void SetFirstDraw(double ms, double cpuMs) {
+        firstDraw_ = ms;
+        firstDrawCpu_ = cpuMs;
+    }
 
     // The stages in the order they were reached, and the first draw.
     std::string Line(double cpuMs) const;
@@ -41,11 +45,13 @@ public:
     static double NowMs();
     // Processor time the whole process has used, loading its libraries included.
     static double CpuMs();
+    // Processor time the calling thread has used.
+    static double ThreadCpuMs();
 
 private:
     bool on_ = false;
     bool printed_ = false;
     double origin_ = 0;
-    double firstDraw_ = -1;
+    double firstDraw_ = -1, firstDrawCpu_ = -1;
     std::vector<std::pair<std::string, double>> stages_;
 };
