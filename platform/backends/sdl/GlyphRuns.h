@@ -64,6 +64,18 @@ public:
         return emojiBlock || next == 0xFE0F || !textHas;
     }
 
+    // How many characters `text` draws as: modifiers and whatever a joiner joins
+    // belong to the character before them.
+    static size_t Clusters(const std::string& text) {
+        const std::vector<Codepoint> cps = Decode(text);
+        size_t clusters = 0;
+        for (size_t i = 0; i < cps.size(); ++i) {
+            const bool joined = i > 0 && cps[i - 1].value == 0x200D;
+            if (i == 0 || !(IsModifier(cps[i].value) || joined)) ++clusters;
+        }
+        return clusters;
+    }
+
     static std::vector<TextRun> Split(const std::string& text, const Provides& emojiHas, const Provides& textHas) {
         std::vector<TextRun> runs;
         const std::vector<Codepoint> cps = Decode(text);

@@ -13,15 +13,22 @@ const char* PackageFor(const char* path) {
     return std::string(path).find("/noto/") != std::string::npos ? "fonts-noto-color-emoji" : "fonts-dejavu-core";
 }
 
-bool OpenFont(const char* path, int size, FontHandle& font, std::string& error) {
+TTF_Font* OpenFromMemory(const MappedFile& file, int size) {
+    return TTF_OpenFontRW(SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())), 1, size);
+}
+
+bool OpenFont(const char* path, int size, MappedFile& file, FontHandle& font, std::string& error) {
     if (access(path, R_OK) != 0) {
         error = std::string("Font file ") + path + " not found: install the Debian package " + PackageFor(path);
         return false;
     }
-    font.reset(TTF_OpenFont(path, size));
+    std::string why;
+    if (file.Open(path, why)) font.reset(OpenFromMemory(file, size));
+    else why = "(" + why + ")";
     if (!font) {
-        error = std::string("Font file ") + path + " could not be opened (SDL_ttf: " + TTF_GetError() +
-                "): reinstall the Debian package " + PackageFor(path);
+        if (why.empty()) why = std::string("(SDL_ttf: ") + TTF_GetError() + ")";
+        error = std::string("Font file ") + path + " could not be opened " + why + ": reinstall the Debian package " +
+                PackageFor(path);
         return false;
     }
     return true;
@@ -53,20 +60,28 @@ bool SdlFonts::Open(std::string& error) {
         error = std::string("The font renderer could not start (SDL_ttf: ") + TTF_GetError() + ")";
         return false;
     }
-    if (!OpenFont(kEmojiPath, kEmojiStrike, emoji_, error) || !OpenFont(kTextPath, 100, text_, error) ||
-        !OpenFont(kBoldPath, 100, bold_, error)) {
+    if (!OpenFont(kEmojiPath, kEmojiStrike, emojiFile_, emoji_, error) ||
+        !OpenFont(kTextPath, 100, textFile_, text_, error) || !OpenFont(kBoldPath, 100, boldFile_, bold_, error)) {
         Close();
         return false;
     }
+    emojiSingle_.reset(OpenFromMemory(emojiFile_, kEmojiStrike));
+    if (emojiSingle_) TTF_SetFontHinting(emojiSingle_.get(), TTF_HINTING_LIGHT);
     heightPerPoint_ = std::max(0.5f, TTF_FontHeight(text_.get()) / 100.0f);
     emojiLineHeight_ = std::max(1, TTF_FontHeight(emoji_.get()));
     return true;
 }
 
 void SdlFonts::Close() {
+    textSizes_.clear();
+    boldSizes_.clear();
     emoji_.reset();
+    emojiSingle_.reset();
     text_.reset();
     bold_.reset();
+    emojiFile_.Close();
+    textFile_.Close();
+    boldFile_.Close();
     if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -80,14 +95,23 @@ GlyphRuns::Provides SdlFonts::TextProvides() const {
 }
 
 TTF_Font* SdlFonts::TextFont(int lineHeight, bool bold) {
-    TTF_Font* font = bold ? bold_.get() : text_.get();
-    int points = std::max(1, static_cast<int>(std::lround(lineHeight / heightPerPoint_)));
-    TTF_SetFontSize(font, points);
-    return font;
+    const int points = std::max(1, static_cast<int>(std::lround(lineHeight / heightPerPoint_)));
+    std::map<int, FontHandle>& sizes = bold ? boldSizes_ : textSizes_;
+    if (auto found = sizes.find(points); found != sizes.end()) return found->second.get();
+    if (sizes.size() >= kMaxSizes) sizes.clear();
+    FontHandle font(OpenFromMemory(bold ? boldFile_ : textFile_, points));
+    if (!font) {
+        // Cannot happen once the typeface opened at all; the shared font still draws.
+        TTF_Font* shared = bold ? bold_.get() : text_.get();
+        TTF_SetFontSize(shared, points);
+        return shared;
+    }
+    return sizes.emplace(points, std::move(font)).first->second.get();
 }
 
 PixelImage SdlFonts::RenderEmojiStrike(const std::string& text) {
-    SurfaceHandle surface(TTF_RenderUTF8_Blended(emoji_.get(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+    TTF_Font* font = emojiSingle_ && GlyphRuns::Clusters(text) == 1 ? emojiSingle_.get() : emoji_.get();
+    SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
     PixelImage img = ToImage(surface.get());
     // FreeType hands colour bitmaps over premultiplied, and SDL_ttf passes them on as they are.
     ImageOps::Unpremultiply(img);

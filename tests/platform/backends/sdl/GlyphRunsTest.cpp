@@ -41,6 +41,26 @@ TEST(GlyphRunsTest, SplitsTextBetweenTheFonts) {
     for (const Case& c : cases) EXPECT_EQ(GlyphRuns::Split(c.text, EmojiHas, TextHas), c.runs) << c.text;
 }
 
+TEST(GlyphRunsTest, CountsTheCharactersAStringDrawsAs) {
+    struct Case {
+        std::string text;
+        size_t clusters;
+    };
+    const std::vector<Case> cases = {
+        {"", 0},
+        {"🍔", 1},
+        {"🛎️", 1},                                   // with its emoji presentation selector
+        {"👨‍🍳", 1},           // a joined sequence
+        {"🧑🏽", 1},                 // a skin tone
+        {"1️⃣", 1},                        // a keycap
+        {"🍞🥩", 2},
+        {"👨‍🍳🍔", 2},
+        {"️", 1},                               // a lone modifier still draws as something
+        {"ab", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GlyphRuns::Clusters(c.text), c.clusters) << c.text;
+}
+
 TEST(GlyphRunsTest, DecodesUtf8AndSurvivesBrokenBytes) {
     auto values = [](const std::string& s) {
         std::vector<char32_t> out;
