@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backends/sdl/ChannelRound.h"
 #include "platform/backends/sdl/PixelImage.h"
 
 class ImageOps {
@@ -145,7 +146,7 @@ private:
     static Argb Straight(const float* p) {
         float a = std::clamp(p[3], 0.0f, 1.0f);
         if (a <= 0.5f / 255.0f) return 0;
-        auto channel = [a](float v) { return static_cast<int>(std::lround(std::clamp(v / a, 0.0f, 1.0f) * 255)); };
-        return MakeArgb(static_cast<int>(std::lround(a * 255)), channel(p[0]), channel(p[1]), channel(p[2]));
+        auto channel = [a](float v) { return RoundNonNegative(std::clamp(v / a, 0.0f, 1.0f) * 255); };
+        return MakeArgb(RoundNonNegative(a * 255), channel(p[0]), channel(p[1]), channel(p[2]));
     }
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/sdl/ChannelRound.h"
 #include "platform/backends/sdl/PixelImage.h"
 
 class ShapeRaster {
@@ -97,7 +98,7 @@ private:
     // leave a dark rim.
     static Argb WithCoverage(Argb color, float coverage) {
         coverage = std::clamp(coverage, 0.0f, 1.0f);
-        int a = static_cast<int>(std::lround(AlphaOf(color) * coverage));
+        int a = RoundNonNegative(static_cast<float>(AlphaOf(color)) * coverage);
         return (color & 0x00FFFFFFu) | (static_cast<Argb>(a) << 24);
     }
 
@@ -114,7 +115,8 @@ private:
     }
 
     static Argb Mix(Argb a, Argb b, float t) {
-        auto lerp = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+        // t is in [0, 1], so the value lies between two bytes and is never negative.
+        auto lerp = [t](int x, int y) { return RoundNonNegative(x + (y - x) * t); };
         return MakeArgb(lerp(AlphaOf(a), AlphaOf(b)), lerp(RedOf(a), RedOf(b)), lerp(GreenOf(a), GreenOf(b)),
                         lerp(BlueOf(a), BlueOf(b)));
     }
