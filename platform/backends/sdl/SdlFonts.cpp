@@ -65,6 +65,7 @@ bool SdlFonts::Open(std::string& error) {
         Close();
         return false;
     }
+    strikes_ = StrikeCache(StrikeCache::FolderFor(StrikeCache::UserCacheRoot(), kEmojiPath));
     emojiSingle_.reset(OpenFromMemory(emojiFile_, kEmojiStrike));
     if (emojiSingle_) TTF_SetFontHinting(emojiSingle_.get(), TTF_HINTING_LIGHT);
     heightPerPoint_ = std::max(0.5f, TTF_FontHeight(text_.get()) / 100.0f);
@@ -110,11 +111,14 @@ TTF_Font* SdlFonts::TextFont(int lineHeight, bool bold) {
 }
 
 PixelImage SdlFonts::RenderEmojiStrike(const std::string& text) {
+    PixelImage img;
+    if (strikes_.Load(text, img)) return img;
     TTF_Font* font = emojiSingle_ && GlyphRuns::Clusters(text) == 1 ? emojiSingle_.get() : emoji_.get();
     SurfaceHandle surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    PixelImage img = ToImage(surface.get());
+    img = ToImage(surface.get());
     // FreeType hands colour bitmaps over premultiplied, and SDL_ttf passes them on as they are.
     ImageOps::Unpremultiply(img);
+    strikes_.Store(text, img);
     return img;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/backends/sdl/MappedFile.h"
 #include "platform/backends/sdl/PixelImage.h"
 #include "platform/backends/sdl/SdlHandles.h"
+#include "platform/backends/sdl/StrikeCache.h"
 
 class SdlFonts {
 public:
@@ -19,6 +20,7 @@ public:
     static constexpr int kEmojiStrike = 109;
 
     // Opens all three; on failure names the file and the Debian package that ships it.
+    // Emoji strikes are kept in the user's cache folder between runs.
     bool Open(std::string& error);
     void Close();
 
@@ -32,8 +34,11 @@ public:
     PixelImage RenderRun(const TextRun& run, int lineHeight, Argb color, bool bold);
     // The run's width at that line height, without drawing it.
     float MeasureRun(const TextRun& run, int lineHeight, bool bold);
-    // The emoji run at the font's own strike (its largest, sharpest size).
+    // The emoji run at the font's own strike (its largest, sharpest size), from the
+    // strike cache when an earlier run stored it.
     PixelImage RenderEmojiStrike(const std::string& text);
+    // Where strikes are kept; off to always decode them from the font.
+    void SetStrikeCache(StrikeCache cache) { strikes_ = std::move(cache); }
 
     // Text sizes kept open at once per typeface; past that they are all closed and
     // opened again as needed (a resized window asks for new sizes).
@@ -53,6 +58,7 @@ private:
     // it. A lone emoji comes out pixel for pixel the same; several in a row may come
     // out a pixel narrower, so runs of them keep the usual font.
     FontHandle emojiSingle_;
+    StrikeCache strikes_;
     std::map<int, FontHandle> textSizes_, boldSizes_;
     float heightPerPoint_ = 1.17f;  // DejaVu's line height per point, measured at Open
     int emojiLineHeight_ = 128;
