@@ -37,8 +37,6 @@ public:
     // The emoji run at the font's own strike (its largest, sharpest size), from the
     // strike cache when an earlier run stored it.
     PixelImage RenderEmojiStrike(const std::string& text);
-    // Where strikes are kept; off to always decode them from the font.
-    void SetStrikeCache(StrikeCache cache) { strikes_ = std::move(cache); }
 
     // Text sizes kept open at once per typeface; past that they are all closed and
     // opened again as needed (a resized window asks for new sizes).

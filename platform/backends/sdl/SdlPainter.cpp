@@ -291,7 +291,7 @@ void SdlPainter::FillRect(const SDL_Rect& rect, const Tint& tint) {
     // paths instead (rows copied whole, or a constant alpha blended).
     SDL_Rect area;
     if (!SDL_IntersectRect(&rect, &clip_, &area)) return;
-    const CachedTexture* tile = SolidTile(tint);
+    const CachedTexture* tile = SolidTile(tint, area.w, area.h);
     if (!tile->texture) return;
     PrepareCopy(*tile, tint.drawAlpha);
     for (int y = area.y; y < area.y + area.h; y += tile->height)
@@ -303,10 +303,19 @@ void SdlPainter::FillRect(const SDL_Rect& rect, const Tint& tint) {
         }
 }
 
-const SdlPainter::CachedTexture* SdlPainter::SolidTile(const Tint& tint) {
-    const std::string key = "f|" + tint.Key();
+// Most fills are small (a button's rim, a counter's edge): a tile only as large as
+// the fill, in powers of two up to kSolidTile, makes far less texture for a frame
+// full of colours than one full-size tile each.
+const SdlPainter::CachedTexture* SdlPainter::SolidTile(const Tint& tint, int width, int height) {
+    auto side = [](int needed) {
+        int s = 8;
+        while (s < needed && s < kSolidTile) s *= 2;
+        return s;
+    };
+    const int w = side(width), h = side(height);
+    const std::string key = "f|" + tint.Key() + "|" + SizeKey(w, h);
     if (const CachedTexture* t = Find(key)) return t;
-    return Upload(key, PixelImage(kSolidTile, kSolidTile, tint.Baked()));
+    return Upload(key, PixelImage(w, h, tint.Baked()));
 }
 
 void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape) {

@@ -41,8 +41,8 @@ public:
     // Translucency on the software renderer comes in steps of this much (of 255), so a
     // fade reuses baked textures.
     static constexpr int kAlphaStep = 8;
-    // On the software renderer, plain rectangles are tiled from one solid texture of
-    // this many pixels square per colour.
+    // On the software renderer, plain rectangles are tiled from one solid texture per
+    // colour, at most this many pixels square.
     static constexpr int kSolidTile = 128;
 
     // `renderer` is owned by the backend, which keeps it alive as long as this painter.
@@ -101,7 +101,8 @@ private:
     void DrawText(const DrawItem& item, int screenHeight);
     void DrawRect(const DrawItem& item);
     void FillRect(const SDL_Rect& rect, const Tint& tint);
-    const CachedTexture* SolidTile(const Tint& tint);
+    // A tile of the colour at least width x height (up to kSolidTile square).
+    const CachedTexture* SolidTile(const Tint& tint, int width, int height);
     void DrawShape(const DrawItem& item, const std::string& shape);
     void DrawRoundedSlices(const DrawItem& item);
     void DrawGlyph(const DrawItem& item, const std::string& glyph);
