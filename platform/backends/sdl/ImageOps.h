@@ -4,6 +4,7 @@
 // undoing premultiplied alpha, tinting, trimming and placing one image in another.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/backends/sdl/ChannelRound.h"
@@ -18,7 +19,7 @@ public:
     static PixelImage Resample(const PixelImage& src, int w, int h, bool premultiplied = false) {
         PixelImage out(w, h);
         if (src.Empty() || w <= 0 || h <= 0) return out;
-        std::vector<float> planes(static_cast<size_t>(src.width) * src.height * 4);
+        Planes planes(src.pixels.size());
         for (size_t i = 0; i < src.pixels.size(); ++i) {
             Argb p = src.pixels[i];
             float a = AlphaOf(p) / 255.0f;
@@ -28,8 +29,8 @@ public:
             planes[i * 4 + 2] = BlueOf(p) * k;
             planes[i * 4 + 3] = a;
         }
-        std::vector<float> across = Pass(planes, src.width, src.height, w, true);
-        std::vector<float> both = Pass(across, w, src.height, h, false);
+        Planes across = Pass(planes, src.width, src.height, w, true);
+        Planes both = Pass(across, w, src.height, h, false);
         for (size_t i = 0; i < out.pixels.size(); ++i) out.pixels[i] = Straight(&both[i * 4]);
         return out;
     }
@@ -102,43 +103,67 @@ private:
         int index;
         float weight;
     };
+    // For each target pixel along one axis, the source pixels it draws from: target
+    // i uses taps[first[i]] up to taps[first[i + 1]].
+    struct Taps {
+        std::vector<Tap> taps;
+        std::vector<int> first;
+    };
 
-    // For each target pixel along one axis, the source pixels it draws from.
-    static std::vector<std::vector<Tap>> Taps(int from, int to) {
-        std::vector<std::vector<Tap>> taps(to);
+    // Interleaved premultiplied RGBA floats, left unset when made: every one is
+    // written before it is read.
+    class Planes {
+    public:
+        explicit Planes(size_t pixels) : values_(new float[pixels * 4]) {}
+        float& operator[](size_t i) { return values_[i]; }
+        const float& operator[](size_t i) const { return values_[i]; }
+
+    private:
+        std::unique_ptr<float[]> values_;
+    };
+
+    static Taps TapsFor(int from, int to) {
+        Taps t;
+        t.first.reserve(static_cast<size_t>(to) + 1);
         const float scale = static_cast<float>(to) / from;
         for (int i = 0; i < to; ++i) {
+            t.first.push_back(static_cast<int>(t.taps.size()));
             if (scale < 1.0f) {
                 float start = i / scale, end = (i + 1) / scale;
                 for (int s = static_cast<int>(start); s < from && s < end; ++s) {
                     float overlap = std::min(end, s + 1.0f) - std::max(start, static_cast<float>(s));
-                    if (overlap > 0) taps[i].push_back({s, overlap * scale});
+                    if (overlap > 0) t.taps.push_back({s, overlap * scale});
                 }
             } else {
                 float pos = std::clamp((i + 0.5f) / scale - 0.5f, 0.0f, static_cast<float>(from - 1));
                 int s = static_cast<int>(pos);
-                float t = pos - s;
-                taps[i].push_back({s, 1.0f - t});
-                if (t > 0 && s + 1 < from) taps[i].push_back({s + 1, t});
+                float f = pos - s;
+                t.taps.push_back({s, 1.0f - f});
+                if (f > 0 && s + 1 < from) t.taps.push_back({s + 1, f});
             }
         }
-        return taps;
+        t.first.push_back(static_cast<int>(t.taps.size()));
+        return t;
     }
 
-    // One separable pass over interleaved premultiplied RGBA floats.
-    static std::vector<float> Pass(const std::vector<float>& in, int w, int h, int to, bool horizontal) {
-        const int from = horizontal ? w : h;
+    // One separable pass. Each target sums its taps in order from zero, in registers.
+    static Planes Pass(const Planes& in, int w, int h, int to, bool horizontal) {
         const int outW = horizontal ? to : w, outH = horizontal ? h : to;
-        std::vector<float> out(static_cast<size_t>(outW) * outH * 4, 0.0f);
-        const auto taps = Taps(from, to);
+        Planes out(static_cast<size_t>(outW) * outH);
+        const Taps taps = TapsFor(horizontal ? w : h, to);
         for (int y = 0; y < outH; ++y)
             for (int x = 0; x < outW; ++x) {
-                float* o = &out[(static_cast<size_t>(y) * outW + x) * 4];
-                for (const Tap& t : taps[horizontal ? x : y]) {
+                const int target = horizontal ? x : y;
+                float o[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+                for (int k = taps.first[static_cast<size_t>(target)]; k < taps.first[static_cast<size_t>(target) + 1];
+                     ++k) {
+                    const Tap& t = taps.taps[static_cast<size_t>(k)];
                     const int sx = horizontal ? t.index : x, sy = horizontal ? y : t.index;
                     const float* s = &in[(static_cast<size_t>(sy) * w + sx) * 4];
                     for (int c = 0; c < 4; ++c) o[c] += s[c] * t.weight;
                 }
+                float* d = &out[(static_cast<size_t>(y) * outW + x) * 4];
+                for (int c = 0; c < 4; ++c) d[c] = o[c];
             }
         return out;
     }
