@@ -26,9 +26,11 @@ public:
         world_.SetPointer(tracker.NextFrame());
         world_.Step(1.0f / 60);
         times_.Mark("step");
-        const double drawStart = StartupTimes::NowMs(), drawCpuStart = StartupTimes::ThreadCpuMs();
+        const bool timed = times_.On();
+        const double drawStart = timed ? StartupTimes::NowMs() : 0;
+        const double drawCpuStart = timed ? StartupTimes::ThreadCpuMs() : 0;
         backend_.Present(world_.LastDrawList());
-        if (times_.On()) ReportFirstFrame(drawStart, drawCpuStart);
+        if (timed) ReportFirstFrame(drawStart, drawCpuStart);
         if (paced_) backend_.PaceFrame(Time::TargetFrameRate());
         return true;
     }
