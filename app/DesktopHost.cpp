@@ -4,6 +4,7 @@
 
 #include "app/FocusPause.h"
 #include "platform/audio/Audio.h"
+#include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/backends/sdl/StartupTimes.h"
 #include "platform/core/Time.h"
@@ -29,9 +30,11 @@ public:
         const bool timed = times_.On();
         const double drawStart = timed ? StartupTimes::NowMs() : 0;
         const double drawCpuStart = timed ? StartupTimes::ThreadCpuMs() : 0;
-        backend_.Present(world_.LastDrawList());
+        const bool drew = backend_.Present(world_.LastDrawList());
         if (timed) ReportFirstFrame(drawStart, drawCpuStart);
-        if (paced_) backend_.PaceFrame(Time::TargetFrameRate());
+        if (!paced_) return true;
+        if (FramePacer::MayIdle(drew, Time::TimeScale())) backend_.WaitForInput(FramePacer::kIdleWait);
+        else backend_.PaceFrame(Time::TargetFrameRate());
         return true;
     }
 

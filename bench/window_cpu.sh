@@ -33,5 +33,5 @@ rss=$(awk '/^VmRSS/ {print int($2 / 1024)}' "/proc/$game/status")
 echo "$mode: game $(( (g1 - g0) * 100 / (20 * hz) )).$(( (g1 - g0) * 1000 / (20 * hz) % 10 ))% of a core," \
      "X server $(( (x1 - x0) * 100 / (20 * hz) )).$(( (x1 - x0) * 1000 / (20 * hz) % 10 ))%, $threads threads, ${rss} MB"
 grep -h "Renderer:" /tmp/window_cpu.$$.err || true
-echo "game paused: $(grep -c "Game is Paused" /tmp/window_cpu.$$.out || true) time(s)"
+echo "game paused: $(cat /tmp/window_cpu.$$.out /tmp/window_cpu.$$.err | grep -c "Game is Paused" || true) time(s)"
 rm -f /tmp/window_cpu.$$.err /tmp/window_cpu.$$.out

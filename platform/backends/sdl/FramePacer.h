@@ -36,6 +36,14 @@ public:
         return static_cast<uint32_t>(std::floor((wait - kCoarseMargin) * 1000));
     }
 
+    // A frame that drew nothing while game time stands still (paused): nothing
+    // will change until the player acts, so the window may wait for input instead
+    // of keeping the beat.
+    static bool MayIdle(bool drew, float timeScale) { return !drew && timeScale == 0; }
+    // The longest such wait: the music's loop check and the clock still run at
+    // this pace.
+    static constexpr double kIdleWait = 0.1;
+
 private:
     bool started_ = false;
     double due_ = 0;

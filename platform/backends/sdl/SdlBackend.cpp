@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -154,16 +155,17 @@ int SdlBackend::DrawableHeight() const {
     return h;
 }
 
-void SdlBackend::Present(const DrawList& list) {
+bool SdlBackend::Present(const DrawList& list) {
     Parts& p = *parts_;
-    if (!p.painter) return;
+    if (!p.painter) return false;
     const bool changed = !p.presented || !FrameDiff::SameFrame(list, p.lastFrame);
     if (changed) p.lastFrame = list;
     p.presented = true;
     const bool hidden = (SDL_GetWindowFlags(p.window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
-    if (!p.gate.ShouldPresent(changed, hidden)) return;
+    if (!p.gate.ShouldPresent(changed, hidden)) return false;
     p.painter->Draw(p.lastFrame);
     SDL_RenderPresent(p.renderer.get());
+    return true;
 }
 
 void SdlBackend::RedrawAll() {
@@ -195,6 +197,18 @@ bool SdlBackend::SaveScreenshot(const std::string& pngPath, std::string& error) 
 AudioDevice* SdlBackend::Audio() {
     if (parts_->audioOpen) return &parts_->audio;
     return &parts_->silent;
+}
+
+void SdlBackend::WaitForInput(double seconds) {
+    const auto ms = static_cast<int>(seconds * 1000);
+    // Window systems that can block on their event queue do so; elsewhere (the
+    // offscreen driver) SDL would poll every millisecond, so a plain sleep is cheaper.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool blocks = driver && (std::string(driver) == "x11" || std::string(driver) == "wayland");
+    if (blocks) SDL_WaitEventTimeout(nullptr, ms);
+    else SDL_Delay(static_cast<uint32_t>(ms));
+    // The beat starts again from here, not from before the wait.
+    parts_->pacer = FramePacer();
 }
 
 void SdlBackend::PaceFrame(int targetFps) {

@@ -45,8 +45,8 @@ public:
     int DrawableHeight() const;
 
     // Draws `list` and shows it; nothing when it is the frame already shown or the
-    // window is hidden or minimised.
-    void Present(const DrawList& list);
+    // window is hidden or minimised. True when it drew.
+    bool Present(const DrawList& list);
     // The window's pixels are gone, as after an expose: the next Present draws all of them.
     void RedrawAll();
     // Writes the last presented frame as a PNG file.
@@ -57,6 +57,9 @@ public:
 
     // Sleeps so that frames come `targetFps` times a second.
     void PaceFrame(int targetFps);
+    // Sleeps until the player does something (an event arrives), at most `seconds`.
+    // For a window standing still: nothing needs a frame until then.
+    void WaitForInput(double seconds);
 
 private:
     struct Parts;

@@ -36,3 +36,16 @@ TEST(FramePacerTest, SleepsCoarselyToAMillisecondBeforeTheDeadline) {
                           {1.0 / 60, 15}, {0.0205, 19}};
     for (const Case& c : cases) EXPECT_EQ(FramePacer::CoarseSleepMs(c.wait), c.ms) << "wait " << c.wait;
 }
+
+// Only a paused window that drew nothing may wait for input; a frame that drew, or
+// a game whose clock runs (even slowed down), keeps the beat.
+TEST(FramePacerTest, OnlyAStillPausedWindowWaitsForInput) {
+    struct Case {
+        bool drew;
+        float timeScale;
+        bool idles;
+    };
+    for (const Case& c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 1, false},
+                          Case{false, 0.01f, false}})
+        EXPECT_EQ(FramePacer::MayIdle(c.drew, c.timeScale), c.idles) << c.drew << " " << c.timeScale;
+}
