@@ -19,6 +19,8 @@
 
 class Camera;
 class GameObject;
+class Renderer;
+class TextMesh;
 class World;
 struct WorldPlacement;
 
@@ -51,13 +53,27 @@ private:
         bool operator==(const Depth&) const = default;
     };
 
+    // Camera::WorldToScreenPoint with the camera's numbers read once a frame, not once an item.
+    struct ScreenMap {
+        ScreenMap() = default;
+        explicit ScreenMap(const Camera& camera);
+        Vector3 ToScreen(Vector3 world) const {
+            return {halfWidth + (world.x - eye.x) * ppu, halfHeight - (world.y - eye.y) * ppu, world.z - eye.z};
+        }
+        Vector3 eye;
+        float ppu = 0, halfWidth = 0, halfHeight = 0;
+    };
+
+    // `o` is active and not destroyed.
     void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas);
-    void AddWorldItems(const GameObject& o, const WorldPlacement& at, float alpha);
+    Source& NewWorldItem(const GameObject& o, const WorldPlacement& at, Vector3 screen, int sortingOrder);
+    void AddQuad(const Renderer& r, const WorldPlacement& at, Vector3 screen);
+    void AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen);
     void AddUiNode(const UiNode& n);
     void SortWorld();
 
     const Camera* camera_ = nullptr;
-    float ppu_ = 0;
+    ScreenMap screen_;
     std::vector<Source> world_;   // hierarchy order
     std::vector<Depth> depths_;   // of world_, this frame
     std::vector<Depth> sortedDepths_;  // the depths order_ was sorted for

@@ -47,10 +47,10 @@ void WalkUi(const std::function<void(const UiNode&)>& visit) { WalkUi(World::Cur
 void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit) {
     std::vector<CanvasRoot> roots;
     for (GameObject* root : sceneRoots) FindCanvases(root, 1, roots);
-    WalkUiFrom(std::move(roots), visit);
+    WalkUiFrom(roots, visit);
 }
 
-void WalkUiFrom(std::vector<UiCanvasRoot> roots, const std::function<void(const UiNode&)>& visit) {
+void WalkUiFrom(std::vector<UiCanvasRoot>& roots, const std::function<void(const UiNode&)>& visit) {
     const World& w = World::Current();
     std::stable_sort(roots.begin(), roots.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
         return a.canvas->sortingOrder < b.canvas->sortingOrder;
