@@ -1,6 +1,7 @@
 #pragma once
 // Where an object is: local position, rotation (Euler degrees) and scale relative
 // to its parent, and the world values derived from the chain of parents.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,14 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     // True when `ancestor` is a parent of this one, or a parent of a parent, and so on.
     bool IsUnder(const Transform& ancestor) const;
+    // Counts every SetParent that moved an object, in any World: what was learnt
+    // about the hierarchy since the count last stood still may be out of date.
+    static uint64_t ParentChanges() { return parentChanges_; }
 
 private:
     friend class World;
     friend class ObjectPool;
+    static inline uint64_t parentChanges_ = 0;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -69,6 +69,9 @@ public:
     std::vector<GameObject*> AllObjects() const { return pool_.AllObjects(); }
     // Objects without a parent, in creation order.
     std::vector<GameObject*> Roots() const { return pool_.Roots(); }
+    // How many objects were ever made in this World: a list of roots kept from an
+    // earlier frame is still whole while this and Transform::ParentChanges() stand.
+    uint64_t CreatedCount() const { return pool_.CreatedCount(); }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }

@@ -222,6 +222,26 @@ void DrawListBuilder::SortWorld() {
     });
 }
 
+bool DrawListBuilder::RootsStillHold(const World& world) const {
+    if (rootsWorld_ != &world || rootsCreatedCount_ != world.CreatedCount() ||
+        rootsParentChanges_ != Transform::ParentChanges())
+        return false;
+    // An object freed since is caught by its id; one made into a template by its flag.
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (world.Resolve(rootIds_[i]) != roots_[i] || roots_[i]->IsTemplate()) return false;
+    return true;
+}
+
+void DrawListBuilder::RefreshRoots(World& world) {
+    if (RootsStillHold(world)) return;
+    roots_ = world.Roots();
+    rootIds_.clear();
+    for (GameObject* root : roots_) rootIds_.push_back(root->id());
+    rootsWorld_ = &world;
+    rootsCreatedCount_ = world.CreatedCount();
+    rootsParentChanges_ = Transform::ParentChanges();
+}
+
 void DrawListBuilder::AddUiNode(const UiNode& n) {
     for (const auto& c : n.object->components()) {
         if (!c->enabled) continue;
@@ -247,7 +267,7 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     depths_.clear();
     ui_.clear();
     canvases_.clear();
-    roots_ = world.Roots();
+    RefreshRoots(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;
     if (camera_) {

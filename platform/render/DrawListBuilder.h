@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/core/ObjectId.h"
 #include "platform/render/UiWalk.h"
 
 class Camera;
@@ -71,6 +72,11 @@ private:
     void AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen);
     void AddUiNode(const UiNode& n);
     void SortWorld();
+    // World::Roots() walks every object the World has, templates too; the roots
+    // found last frame are kept while no object was made or re-parented since
+    // and each of them is still there, still a root.
+    void RefreshRoots(World& world);
+    bool RootsStillHold(const World& world) const;
 
     const Camera* camera_ = nullptr;
     ScreenMap screen_;
@@ -80,6 +86,9 @@ private:
     std::vector<uint32_t> order_;  // world_ indices, drawing order
     std::vector<Source> ui_;
     std::vector<GameObject*> roots_;
+    std::vector<ObjectId> rootIds_;  // of roots_, to tell a root gone from one still there
+    uint64_t rootsCreatedCount_ = 0, rootsParentChanges_ = 0;
+    const World* rootsWorld_ = nullptr;
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 

@@ -91,6 +91,41 @@ TEST_F(KeptDrawList, DepthsThatSwapSwapTheDrawingOrder) {
     EXPECT_EQ(world.LastDrawList().items[1].objectName, "b");
 }
 
+std::vector<std::string> Names(const std::vector<DrawItem>& items) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : items) names.push_back(item.objectName);
+    return names;
+}
+
+using NameList = std::vector<std::string>;
+
+TEST_F(KeptDrawList, ObjectsMadeReparentedOrDestroyedBetweenFramesAreDrawnWhereTheyNowAre) {
+    Renderer* table = Quad("table", {0, 0, 2});
+    Renderer* cup = Quad("cup", {0, 0, 1});
+    EXPECT_EQ(Names(NextFrame()), (NameList{"table", "cup"}));
+
+    Quad("coin", {0, 0, 3});  // a new root, behind both
+    EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "table", "cup"}));
+
+    cup->transform().SetParent(&table->transform(), false);  // no longer a root: now 1 right of the table
+    cup->transform().localPosition = {1, 0, -1};
+    EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "table", "cup"}));
+    EXPECT_FLOAT_EQ(Item("cup")->x, 600);
+
+    table->transform().localPosition.x = -1;  // the cup comes along
+    NextFrame();
+    EXPECT_FLOAT_EQ(Item("cup")->x, 500);
+
+    cup->transform().SetParent(nullptr, true);  // a root again, where it was
+    table->transform().localPosition.x = 0;
+    NextFrame();
+    EXPECT_FLOAT_EQ(Item("cup")->x, 500);
+    EXPECT_FLOAT_EQ(Item("table")->x, 500);
+
+    Destroy(table->gameObject());
+    EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "cup"}));
+}
+
 // A kept string is compared with the scene's before it is copied; a change of
 // any one character of a string of any length must come through.
 TEST_F(KeptDrawList, ANameOrTextureChangedInAnyOneCharacterComesThrough) {
