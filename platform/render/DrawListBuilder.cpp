@@ -48,6 +48,10 @@ void PrefetchObject(const Transform& t) {
     Prefetch(reinterpret_cast<const char*>(&t) + 64);
 }
 
+void PrefetchComponents(const GameObject& o) {
+    for (const auto& c : o.components()) Prefetch(c.get());
+}
+
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 Color Faded(Color c, float alpha) {
@@ -138,7 +142,7 @@ void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, floa
     // Animator found on the way fades them all once the look is over.
     const std::vector<Transform*>& children = o->transform().children();
     for (Transform* child : children) PrefetchObject(*child);
-    for (const auto& c : o->components()) Prefetch(c.get());
+    PrefetchComponents(*o);
     size_t firstItem = world_.size();
     bool fades = false, placed = false;
     Canvas* canvas = nullptr;
@@ -161,10 +165,12 @@ void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, floa
     if (fades) alpha *= Animator::AlphaOf(*o);
     for (size_t i = firstItem; i < world_.size(); ++i) world_[i].numbers.color.a *= alpha;
     for (Transform* child : children) Prefetch(child->gameObject()->components().data());
-    for (Transform* child : children) {
-        GameObject* c = child->gameObject();
+    for (size_t i = 0; i < children.size(); ++i) {
+        // While this child is walked, the next one's components arrive.
+        if (i + 1 < children.size()) PrefetchComponents(*children[i + 1]->gameObject());
+        GameObject* c = children[i]->gameObject();
         if (c->activeInHierarchy() && !c->IsDestroyed())
-            CollectWorld(c, PlacedUnder(at, *child), alpha, underCanvas || canvas);
+            CollectWorld(c, PlacedUnder(at, *children[i]), alpha, underCanvas || canvas);
     }
 }
 
