@@ -17,11 +17,17 @@ bool Visible(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestr
 
 void FindCanvases(GameObject* o, float alphaAbove, std::vector<CanvasRoot>& out) {
     if (!Visible(o)) return;
-    if (Canvas* c = FindComponent<Canvas>(*o)) {
-        out.push_back({c, alphaAbove});
-        return;
+    // One look at the components finds the canvas and says whether anything fades;
+    // most objects have neither, and their fade is 1.
+    bool fades = false;
+    for (const auto& c : o->components()) {
+        if (ComponentAs<Canvas>(*c)) {
+            out.push_back({static_cast<Canvas*>(c.get()), alphaAbove});
+            return;
+        }
+        fades = fades || ComponentAs<Animator>(*c);
     }
-    float alpha = alphaAbove * Animator::AlphaOf(*o);
+    float alpha = fades ? alphaAbove * Animator::AlphaOf(*o) : alphaAbove;
     for (Transform* child : o->transform().children()) FindCanvases(child->gameObject(), alpha, out);
 }
 
