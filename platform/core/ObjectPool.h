@@ -32,6 +32,7 @@ public:
     std::vector<GameObject*> FindAllByTag(const std::string& tag) const;
     std::vector<GameObject*> AllObjects() const;  // live, non-template, creation order
     std::vector<GameObject*> Roots() const;       // the same without a parent
+    uint64_t CreatedCount() const { return nextCreationOrder_ - 1; }  // objects ever made here
     std::vector<GameObject*> TemplateRoots() const;
     std::vector<std::string> LiveNames() const;   // every object still in a slot
 

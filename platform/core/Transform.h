@@ -1,6 +1,7 @@
 #pragma once
 // Where an object is: local position, rotation (Euler degrees) and scale relative
 // to its parent, and the world values derived from the chain of parents.
+#include <cstdint>
 #include <string>
 #include <vector>
 

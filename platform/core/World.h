@@ -69,6 +69,12 @@ public:
     std::vector<GameObject*> AllObjects() const { return pool_.AllObjects(); }
     // Objects without a parent, in creation order.
     std::vector<GameObject*> Roots() const { return pool_.Roots(); }
+    // How many objects were ever made in this World, and how many times one was
+    // moved to another parent: a list of roots kept from an earlier frame is still
+    // whole while both counts stand.
+    uint64_t CreatedCount() const { return pool_.CreatedCount(); }
+    uint64_t ParentChanges() const { return parentChanges_; }
+    void NoteParentChange() { ++parentChanges_; }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }
@@ -139,5 +145,6 @@ private:
     Engine* engine_ = nullptr;
     World* previous_ = nullptr;  // the Engine's World before this one joined it
     bool joined_ = false;
+    uint64_t parentChanges_ = 0;
     std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -36,6 +37,21 @@ DrawRole ComputeRole(const Component& c) {
 
 DrawRole RoleOf(const Component& c) { return PerTypeAnswer<DrawRole, DrawRole, &ComputeRole>(c); }
 
+// The walk waits on memory more than it computes: objects and their components
+// lie scattered over the heap, and each is first read through a pointer held by
+// another. Asking for them a step early lets those loads overlap.
+inline void Prefetch(const void* at) { __builtin_prefetch(at); }
+
+// An object's transform and component list (the fields the walk reads first).
+void PrefetchObject(const Transform& t) {
+    Prefetch(&t);
+    Prefetch(reinterpret_cast<const char*>(&t) + 64);
+}
+
+void PrefetchComponents(const GameObject& o) {
+    for (const auto& c : o.components()) Prefetch(c.get());
+}
+
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 Color Faded(Color c, float alpha) {
@@ -43,8 +59,35 @@ Color Faded(Color c, float alpha) {
     return c;
 }
 
-void Keep(std::string& held, const std::string& now) {
-    if (held != now) held = now;
+template <class Word>
+Word Load(const char* at) {
+    Word w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// Two words, the first and the last of the string, overlapping where it is short.
+template <class Word>
+bool SameEnds(const char* a, const char* b, size_t n) {
+    return Load<Word>(a) == Load<Word>(b) && Load<Word>(a + n - sizeof(Word)) == Load<Word>(b + n - sizeof(Word));
+}
+
+// Most strings are the same as last frame and short (object names, texture
+// names): the length and two word loads decide those without a call.
+inline bool SameChars(const std::string& a, const std::string& b) {
+    size_t n = a.size();
+    if (n != b.size()) return false;
+    const char *p = a.data(), *q = b.data();
+    if (n >= 8 && n <= 16) return SameEnds<uint64_t>(p, q, n);
+    if (n >= 4 && n < 8) return SameEnds<uint32_t>(p, q, n);
+    return n == 0 || std::memcmp(p, q, n) == 0;
+}
+
+// Out of line: the copy is rare, and keeping it apart keeps the compare small enough to inline.
+[[gnu::noinline]] void Copy(std::string& held, const std::string& now) { held = now; }
+
+inline void Keep(std::string& held, const std::string& now) {
+    if (!SameChars(held, now)) Copy(held, now);
 }
 
 // Writes a found item into a list slot; strings only when they changed.
@@ -87,65 +130,92 @@ Numbers UiNumbers(const UiNode& n, DrawKind kind) {
 }
 }  // namespace
 
+// The same sums as Camera::WorldToScreenPoint, so items land on the same pixels.
+DrawListBuilder::ScreenMap::ScreenMap(const Camera& camera)
+    : eye(camera.transform().position()),
+      ppu(camera.PixelsPerUnit()),
+      halfWidth(World::Current().ScreenWidth() / 2.0f),
+      halfHeight(World::Current().ScreenHeight() / 2.0f) {}
+
 void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas) {
-    if (!o->activeInHierarchy() || o->IsDestroyed()) return;
-    // One look at the components says what this object adds, before anything is made.
-    bool fades = false, draws = false;
+    // One look at the components: items are added as they are met, and an
+    // Animator found on the way fades them all once the look is over.
+    const std::vector<Transform*>& children = o->transform().children();
+    for (Transform* child : children) PrefetchObject(*child);
+    PrefetchComponents(*o);
+    size_t firstItem = world_.size();
+    bool fades = false, placed = false;
     Canvas* canvas = nullptr;
+    Vector3 screen;
     for (const auto& c : o->components()) {
         DrawRole role = RoleOf(*c);
-        if (role == DrawRole::Animator) fades = true;
-        else if (role == DrawRole::Renderer || role == DrawRole::TextMesh) draws = draws || c->enabled;
-        else if (role == DrawRole::Canvas && !canvas) canvas = static_cast<Canvas*>(c.get());
+        if (role == DrawRole::Animator) {
+            fades = true;
+        } else if (role == DrawRole::Renderer || role == DrawRole::TextMesh) {
+            if (!c->enabled) continue;
+            if (!placed) screen = screen_.ToScreen(at.position);
+            placed = true;
+            if (role == DrawRole::Renderer) AddQuad(static_cast<const Renderer&>(*c), at, screen);
+            else AddLabel(static_cast<const TextMesh&>(*c), at, screen);
+        } else if (role == DrawRole::Canvas && !canvas) {
+            canvas = static_cast<Canvas*>(c.get());
+        }
     }
     if (canvas && !underCanvas) canvases_.push_back({canvas, alpha});
     if (fades) alpha *= Animator::AlphaOf(*o);
-    if (draws) AddWorldItems(*o, at, alpha);
-    for (Transform* child : o->transform().children()) {
-        GameObject* c = child->gameObject();
+    for (size_t i = firstItem; i < world_.size(); ++i) world_[i].numbers.color.a *= alpha;
+    for (Transform* child : children) Prefetch(child->gameObject()->components().data());
+    for (size_t i = 0; i < children.size(); ++i) {
+        // While this child is walked, the next one's components arrive.
+        if (i + 1 < children.size()) PrefetchComponents(*children[i + 1]->gameObject());
+        GameObject* c = children[i]->gameObject();
         if (c->activeInHierarchy() && !c->IsDestroyed())
-            CollectWorld(c, PlacedUnder(at, *child), alpha, underCanvas || canvas);
+            CollectWorld(c, PlacedUnder(at, *children[i]), alpha, underCanvas || canvas);
     }
 }
 
-void DrawListBuilder::AddWorldItems(const GameObject& o, const WorldPlacement& at, float alpha) {
-    Vector3 screen = camera_->WorldToScreenPoint(at.position);
-    for (const auto& c : o.components()) {
-        if (!c->enabled) continue;
-        DrawRole role = RoleOf(*c);
-        if (role != DrawRole::Renderer && role != DrawRole::TextMesh) continue;
-        Source s{{}, &kNoString, &kNoString, &o.name()};
-        Numbers& item = s.numbers;
-        item.x = screen.x;
-        item.y = screen.y;
-        item.rotation = at.rotation;
-        int sortingOrder;
-        if (role == DrawRole::Renderer) {
-            const auto& r = static_cast<const Renderer&>(*c);
-            item.kind = DrawKind::Quad;
-            item.width = std::fabs(at.scale.x) * ppu_;
-            item.height = std::fabs(at.scale.y) * ppu_;
-            item.color = Faded(r.material.color, alpha);
-            item.textureOffset = r.material.mainTextureOffset;
-            s.texture = &r.material.mainTexture;
-            sortingOrder = r.sortingOrder;
-        } else {
-            const auto& m = static_cast<const TextMesh&>(*c);
-            item.kind = DrawKind::Text;
-            item.height = m.characterSize * std::fabs(at.scale.y) * ppu_;
-            item.color = Faded(m.color, alpha);
-            item.align = m.alignment;
-            s.text = &m.text;
-            sortingOrder = m.sortingOrder;
-        }
-        world_.push_back(s);
-        depths_.push_back({at.position.z, sortingOrder});
-    }
+// The colour is set unfaded: CollectWorld fades it once it knows the object's whole fade.
+DrawListBuilder::Source& DrawListBuilder::NewWorldItem(const GameObject& o, const WorldPlacement& at, Vector3 screen,
+                                                       int sortingOrder) {
+    Source& s = world_.emplace_back();
+    s.texture = &kNoString;
+    s.text = &kNoString;
+    s.objectName = &o.name();
+    s.numbers.x = screen.x;
+    s.numbers.y = screen.y;
+    s.numbers.rotation = at.rotation;
+    depths_.push_back({at.position.z, sortingOrder});
+    return s;
+}
+
+void DrawListBuilder::AddQuad(const Renderer& r, const WorldPlacement& at, Vector3 screen) {
+    Source& s = NewWorldItem(*r.gameObject(), at, screen, r.sortingOrder);
+    Numbers& item = s.numbers;
+    item.kind = DrawKind::Quad;
+    item.width = std::fabs(at.scale.x) * screen_.ppu;
+    item.height = std::fabs(at.scale.y) * screen_.ppu;
+    item.color = r.material.color;
+    item.textureOffset = r.material.mainTextureOffset;
+    s.texture = &r.material.mainTexture;
+}
+
+void DrawListBuilder::AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen) {
+    Source& s = NewWorldItem(*m.gameObject(), at, screen, m.sortingOrder);
+    Numbers& item = s.numbers;
+    item.kind = DrawKind::Text;
+    item.height = m.characterSize * std::fabs(at.scale.y) * screen_.ppu;
+    item.color = m.color;
+    item.align = m.alignment;
+    s.text = &m.text;
 }
 
 void DrawListBuilder::SortWorld() {
     // The order depends only on the depths, so an unchanged sequence keeps it.
-    if (depths_ == sortedDepths_) return;
+    static_assert(sizeof(Depth) == sizeof(float) + sizeof(int), "depths are compared byte for byte");
+    // Depth is two 4-byte numbers without padding: equal bytes are equal depths.
+    if (depths_.size() == sortedDepths_.size() &&
+        (depths_.empty() || std::memcmp(depths_.data(), sortedDepths_.data(), depths_.size() * sizeof(Depth)) == 0))
+        return;
     sortedDepths_ = depths_;
     order_.resize(world_.size());
     for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -156,6 +226,26 @@ void DrawListBuilder::SortWorld() {
         if (x.z != y.z) return x.z > y.z;
         return x.sortingOrder < y.sortingOrder;
     });
+}
+
+bool DrawListBuilder::RootsStillHold(const World& world) const {
+    if (rootsWorld_ != &world || rootsCreatedCount_ != world.CreatedCount() ||
+        rootsParentChanges_ != world.ParentChanges())
+        return false;
+    // An object freed since is caught by its id; one made into a template by its flag.
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (world.Resolve(rootIds_[i]) != roots_[i] || roots_[i]->IsTemplate()) return false;
+    return true;
+}
+
+void DrawListBuilder::RefreshRoots(World& world) {
+    if (RootsStillHold(world)) return;
+    roots_ = world.Roots();
+    rootIds_.clear();
+    for (GameObject* root : roots_) rootIds_.push_back(root->id());
+    rootsWorld_ = &world;
+    rootsCreatedCount_ = world.CreatedCount();
+    rootsParentChanges_ = world.ParentChanges();
 }
 
 void DrawListBuilder::AddUiNode(const UiNode& n) {
@@ -183,12 +273,14 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     depths_.clear();
     ui_.clear();
     canvases_.clear();
-    roots_ = world.Roots();
+    RefreshRoots(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;
     if (camera_) {
-        ppu_ = camera_->PixelsPerUnit();
-        for (GameObject* root : roots_) CollectWorld(root, RootPlacement(root->transform()), 1, false);
+        screen_ = ScreenMap(*camera_);
+        for (GameObject* root : roots_)
+            if (root->activeInHierarchy() && !root->IsDestroyed())
+                CollectWorld(root, RootPlacement(root->transform()), 1, false);
     }
     SortWorld();
     // The world walk found the canvases on its way; without a camera the UI finds its own.

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/core/ObjectId.h"
 #include "platform/render/UiWalk.h"
 
 class Camera;
 class GameObject;
+class Renderer;
+class TextMesh;
 class World;
 struct WorldPlacement;
 
@@ -51,19 +54,41 @@ private:
         bool operator==(const Depth&) const = default;
     };
 
+    // Camera::WorldToScreenPoint with the camera's numbers read once a frame, not once an item.
+    struct ScreenMap {
+        ScreenMap() = default;
+        explicit ScreenMap(const Camera& camera);
+        Vector3 ToScreen(Vector3 world) const {
+            return {halfWidth + (world.x - eye.x) * ppu, halfHeight - (world.y - eye.y) * ppu, world.z - eye.z};
+        }
+        Vector3 eye;
+        float ppu = 0, halfWidth = 0, halfHeight = 0;
+    };
+
+    // `o` is active and not destroyed.
     void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas);
-    void AddWorldItems(const GameObject& o, const WorldPlacement& at, float alpha);
+    Source& NewWorldItem(const GameObject& o, const WorldPlacement& at, Vector3 screen, int sortingOrder);
+    void AddQuad(const Renderer& r, const WorldPlacement& at, Vector3 screen);
+    void AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen);
     void AddUiNode(const UiNode& n);
     void SortWorld();
+    // World::Roots() walks every object the World has, templates too; the roots
+    // found last frame are kept while no object was made or re-parented since
+    // and each of them is still there, still a root.
+    void RefreshRoots(World& world);
+    bool RootsStillHold(const World& world) const;
 
     const Camera* camera_ = nullptr;
-    float ppu_ = 0;
+    ScreenMap screen_;
     std::vector<Source> world_;   // hierarchy order
     std::vector<Depth> depths_;   // of world_, this frame
     std::vector<Depth> sortedDepths_;  // the depths order_ was sorted for
     std::vector<uint32_t> order_;  // world_ indices, drawing order
     std::vector<Source> ui_;
     std::vector<GameObject*> roots_;
+    std::vector<ObjectId> rootIds_;  // of roots_, to tell a root gone from one still there
+    uint64_t rootsCreatedCount_ = 0, rootsParentChanges_ = 0;
+    const World* rootsWorld_ = nullptr;
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 

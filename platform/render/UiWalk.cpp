@@ -17,11 +17,17 @@ bool Visible(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestr
 
 void FindCanvases(GameObject* o, float alphaAbove, std::vector<CanvasRoot>& out) {
     if (!Visible(o)) return;
-    if (Canvas* c = FindComponent<Canvas>(*o)) {
-        out.push_back({c, alphaAbove});
-        return;
+    // One look at the components finds the canvas and says whether anything fades;
+    // most objects have neither, and their fade is 1.
+    bool fades = false;
+    for (const auto& c : o->components()) {
+        if (ComponentAs<Canvas>(*c)) {
+            out.push_back({static_cast<Canvas*>(c.get()), alphaAbove});
+            return;
+        }
+        fades = fades || ComponentAs<Animator>(*c);
     }
-    float alpha = alphaAbove * Animator::AlphaOf(*o);
+    float alpha = fades ? alphaAbove * Animator::AlphaOf(*o) : alphaAbove;
     for (Transform* child : o->transform().children()) FindCanvases(child->gameObject(), alpha, out);
 }
 
@@ -47,10 +53,10 @@ void WalkUi(const std::function<void(const UiNode&)>& visit) { WalkUi(World::Cur
 void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit) {
     std::vector<CanvasRoot> roots;
     for (GameObject* root : sceneRoots) FindCanvases(root, 1, roots);
-    WalkUiFrom(std::move(roots), visit);
+    WalkUiFrom(roots, visit);
 }
 
-void WalkUiFrom(std::vector<UiCanvasRoot> roots, const std::function<void(const UiNode&)>& visit) {
+void WalkUiFrom(std::vector<UiCanvasRoot>& roots, const std::function<void(const UiNode&)>& visit) {
     const World& w = World::Current();
     std::stable_sort(roots.begin(), roots.end(), [](const CanvasRoot& a, const CanvasRoot& b) {
         return a.canvas->sortingOrder < b.canvas->sortingOrder;

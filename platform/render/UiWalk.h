@@ -30,4 +30,5 @@ struct UiCanvasRoot {
 };
 // The same, from the top canvases a walk of the scene already found: the first
 // Canvas component of each visible object with no canvas above it, in hierarchy order.
-void WalkUiFrom(std::vector<UiCanvasRoot> canvases, const std::function<void(const UiNode&)>& visit);
+// They are put in drawing order where they are, so a caller's vector keeps its room.
+void WalkUiFrom(std::vector<UiCanvasRoot>& canvases, const std::function<void(const UiNode&)>& visit);

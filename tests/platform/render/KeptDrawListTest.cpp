@@ -1,0 +1,158 @@
+// The engine keeps its draw list from frame to frame and rewrites only what
+// changed; these changes, made between two frames, must show in the next one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/EngineComponents.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+class KeptDrawList : public ::testing::Test {
+protected:
+    KeptDrawList() {
+        InstallEngineServices(world);
+        world.SetScreenSize(1000, 2000);
+        eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform().localPosition = {0, 0, -10};
+        eye->AddComponent<Camera>()->orthographicSize = 10;  // 100 pixels per world unit, centre (500, 1000)
+    }
+
+    Renderer* Quad(const std::string& name, Vector3 position, Transform* parent = nullptr) {
+        GameObject* o = GameObject::Create(name);
+        if (parent) o->transform().SetParent(parent, false);
+        o->transform().localPosition = position;
+        return o->AddComponent<Renderer>();
+    }
+
+    const std::vector<DrawItem>& NextFrame() {
+        world.Step(1 / 60.0f);
+        return world.LastDrawList().items;
+    }
+
+    const DrawItem* Item(const std::string& name) {
+        for (const DrawItem& item : world.LastDrawList().items)
+            if (item.objectName == name) return &item;
+        return nullptr;
+    }
+
+    World world;
+    GameObject* eye = nullptr;
+};
+
+TEST_F(KeptDrawList, ATurnOfTheParentMovesAndTurnsTheChild) {
+    Renderer* arm = Quad("arm", {0, 0, 0});
+    Quad("hand", {1, 0, 0}, &arm->transform());
+    NextFrame();
+    ASSERT_NE(Item("hand"), nullptr);
+    EXPECT_FLOAT_EQ(Item("hand")->x, 600);
+    EXPECT_FLOAT_EQ(Item("hand")->y, 1000);
+
+    arm->transform().localEulerAngles.z = 90;  // the hand swings up, to (0, 1) in the world
+    NextFrame();
+    EXPECT_NEAR(Item("hand")->x, 500, 1e-3);
+    EXPECT_NEAR(Item("hand")->y, 900, 1e-3);
+    EXPECT_FLOAT_EQ(Item("hand")->rotation, 90);
+
+    arm->transform().localEulerAngles.z = 180;
+    NextFrame();
+    EXPECT_NEAR(Item("hand")->x, 400, 1e-3);
+    EXPECT_NEAR(Item("hand")->y, 1000, 1e-3);
+}
+
+TEST_F(KeptDrawList, ACameraThatMovedMovesEveryWorldItem) {
+    Quad("plate", {0, 0, 0});
+    NextFrame();
+    EXPECT_FLOAT_EQ(Item("plate")->x, 500);
+    eye->transform().localPosition.x = 1;
+    eye->transform().localPosition.y = -2;
+    NextFrame();
+    EXPECT_FLOAT_EQ(Item("plate")->x, 400);
+    EXPECT_FLOAT_EQ(Item("plate")->y, 800);
+}
+
+TEST_F(KeptDrawList, DepthsThatSwapSwapTheDrawingOrder) {
+    Renderer* a = Quad("a", {0, 0, 1});
+    Renderer* b = Quad("b", {0, 0, 5});
+    NextFrame();
+    ASSERT_EQ(world.LastDrawList().items.size(), 2u);
+    EXPECT_EQ(world.LastDrawList().items[0].objectName, "b");  // far first
+    a->transform().localPosition.z = 5;
+    b->transform().localPosition.z = 1;
+    NextFrame();
+    EXPECT_EQ(world.LastDrawList().items[0].objectName, "a");
+    EXPECT_EQ(world.LastDrawList().items[1].objectName, "b");
+}
+
+std::vector<std::string> Names(const std::vector<DrawItem>& items) {
+    std::vector<std::string> names;
+    for (const DrawItem& item : items) names.push_back(item.objectName);
+    return names;
+}
+
+using NameList = std::vector<std::string>;
+
+TEST_F(KeptDrawList, ObjectsMadeReparentedOrDestroyedBetweenFramesAreDrawnWhereTheyNowAre) {
+    Renderer* table = Quad("table", {0, 0, 2});
+    Renderer* cup = Quad("cup", {0, 0, 1});
+    EXPECT_EQ(Names(NextFrame()), (NameList{"table", "cup"}));
+
+    Quad("coin", {0, 0, 3});  // a new root, behind both
+    EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "table", "cup"}));
+
+    cup->transform().SetParent(&table->transform(), false);  // no longer a root: now 1 right of the table
+    cup->transform().localPosition = {1, 0, -1};
+    EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "table", "cup"}));
+    EXPECT_FLOAT_EQ(Item("cup")->x, 600);
+
+    table->transform().localPosition.x = -1;  // the cup comes along
+    NextFrame();
+    EXPECT_FLOAT_EQ(Item("cup")->x, 500);
+
+    cup->transform().SetParent(nullptr, true);  // a root again, where it was
+    table->transform().localPosition.x = 0;
+    NextFrame();
+    EXPECT_FLOAT_EQ(Item("cup")->x, 500);
+    EXPECT_FLOAT_EQ(Item("table")->x, 500);
+
+    Destroy(table->gameObject());
+    EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "cup"}));
+}
+
+// A kept string is compared with the scene's before it is copied; a change of
+// any one character of a string of any length must come through.
+TEST_F(KeptDrawList, ANameOrTextureChangedInAnyOneCharacterComesThrough) {
+    Renderer* r = Quad("x", {0, 0, 0});
+    GameObject* o = r->gameObject();
+    for (size_t length = 1; length <= 24; ++length) {
+        std::string base(length, 'a');
+        o->SetName(base);
+        r->material.mainTexture = base;
+        NextFrame();
+        for (size_t at = 0; at < length; ++at) {
+            std::string changed = base;
+            changed[at] = 'b';
+            o->SetName(changed);
+            r->material.mainTexture = "shape:" + changed;
+            NextFrame();
+            ASSERT_EQ(world.LastDrawList().items.size(), 1u);
+            const DrawItem& item = world.LastDrawList().items[0];
+            ASSERT_EQ(item.objectName, changed) << "length " << length << ", character " << at;
+            ASSERT_EQ(item.texture, "shape:" + changed) << "length " << length << ", character " << at;
+            r->material.mainTexture = changed;  // the same length as the name, one character apart from base
+            o->SetName(base);
+            NextFrame();
+            ASSERT_EQ(world.LastDrawList().items[0].texture, changed) << "length " << length << ", character " << at;
+            ASSERT_EQ(world.LastDrawList().items[0].objectName, base) << "length " << length << ", character " << at;
+        }
+    }
+}
+
+}  // namespace
