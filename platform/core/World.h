@@ -75,6 +75,8 @@ public:
     uint64_t CreatedCount() const { return pool_.CreatedCount(); }
     uint64_t ParentChanges() const { return parentChanges_; }
     void NoteParentChange() { ++parentChanges_; }
+    // Tells this World from every other of the process, one made at the same address included.
+    uint64_t Serial() const { return serial_; }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }
@@ -146,5 +148,7 @@ private:
     World* previous_ = nullptr;  // the Engine's World before this one joined it
     bool joined_ = false;
     uint64_t parentChanges_ = 0;
+    inline static uint64_t lastSerial_ = 0;
+    uint64_t serial_ = ++lastSerial_;
     std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here
 };

@@ -228,26 +228,6 @@ void DrawListBuilder::SortWorld() {
     });
 }
 
-bool DrawListBuilder::RootsStillHold(const World& world) const {
-    if (rootsWorld_ != &world || rootsCreatedCount_ != world.CreatedCount() ||
-        rootsParentChanges_ != world.ParentChanges())
-        return false;
-    // An object freed since is caught by its id; one made into a template by its flag.
-    for (size_t i = 0; i < roots_.size(); ++i)
-        if (world.Resolve(rootIds_[i]) != roots_[i] || roots_[i]->IsTemplate()) return false;
-    return true;
-}
-
-void DrawListBuilder::RefreshRoots(World& world) {
-    if (RootsStillHold(world)) return;
-    roots_ = world.Roots();
-    rootIds_.clear();
-    for (GameObject* root : roots_) rootIds_.push_back(root->id());
-    rootsWorld_ = &world;
-    rootsCreatedCount_ = world.CreatedCount();
-    rootsParentChanges_ = world.ParentChanges();
-}
-
 void DrawListBuilder::AddUiNode(const UiNode& n) {
     for (const auto& c : n.object->components()) {
         if (!c->enabled) continue;
@@ -273,12 +253,12 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     depths_.clear();
     ui_.clear();
     canvases_.clear();
-    RefreshRoots(world);
+    const std::vector<GameObject*>& roots = roots_.Of(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;
     if (camera_) {
         screen_ = ScreenMap(*camera_);
-        for (GameObject* root : roots_)
+        for (GameObject* root : roots)
             if (root->activeInHierarchy() && !root->IsDestroyed())
                 CollectWorld(root, RootPlacement(root->transform()), 1, false);
     }
@@ -286,7 +266,7 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     // The world walk found the canvases on its way; without a camera the UI finds its own.
     auto addUi = [this](const UiNode& n) { AddUiNode(n); };
     if (camera_) WalkUiFrom(canvases_, addUi);
-    else WalkUi(roots_, addUi);
+    else WalkUi(roots, addUi);
 
     list.items.resize(world_.size() + ui_.size());
     size_t slot = 0;

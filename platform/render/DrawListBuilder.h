@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
-#include "platform/core/ObjectId.h"
+#include "platform/render/KeptRoots.h"
 #include "platform/render/UiWalk.h"
 
 class Camera;
@@ -72,11 +72,6 @@ private:
     void AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen);
     void AddUiNode(const UiNode& n);
     void SortWorld();
-    // World::Roots() walks every object the World has, templates too; the roots
-    // found last frame are kept while no object was made or re-parented since
-    // and each of them is still there, still a root.
-    void RefreshRoots(World& world);
-    bool RootsStillHold(const World& world) const;
 
     const Camera* camera_ = nullptr;
     ScreenMap screen_;
@@ -85,10 +80,7 @@ private:
     std::vector<Depth> sortedDepths_;  // the depths order_ was sorted for
     std::vector<uint32_t> order_;  // world_ indices, drawing order
     std::vector<Source> ui_;
-    std::vector<GameObject*> roots_;
-    std::vector<ObjectId> rootIds_;  // of roots_, to tell a root gone from one still there
-    uint64_t rootsCreatedCount_ = 0, rootsParentChanges_ = 0;
-    const World* rootsWorld_ = nullptr;
+    KeptRoots roots_;
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 
