@@ -7,7 +7,7 @@
 // switched off is drawn. Without a main camera only the UI is drawn.
 //
 // A builder keeps the list it last filled in step with the scene: each frame it
-// walks the scene once, and an item whose source did not change keeps its place
+// walks the part of the scene that can draw (DrawableTree) once, and an item whose source did not change keeps its place
 // and its strings (they are compared, and copied only when they differ). The
 // world items are sorted again only when their depths or sorting orders moved.
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
+#include "platform/render/DrawableTree.h"
 #include "platform/render/KeptRoots.h"
 #include "platform/render/UiWalk.h"
 
@@ -65,8 +66,8 @@ private:
         float ppu = 0, halfWidth = 0, halfHeight = 0;
     };
 
-    // `o` is active and not destroyed.
-    void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas);
+    // The object of tree_ node `node` is active and not destroyed.
+    void CollectWorld(uint32_t node, const WorldPlacement& at, float alpha, bool underCanvas);
     Source& NewWorldItem(const GameObject& o, const WorldPlacement& at, Vector3 screen, int sortingOrder);
     void AddQuad(const Renderer& r, const WorldPlacement& at, Vector3 screen);
     void AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen);
@@ -81,6 +82,7 @@ private:
     std::vector<uint32_t> order_;  // world_ indices, drawing order
     std::vector<Source> ui_;
     KeptRoots roots_;
+    DrawableTree tree_;  // of roots_
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 
