@@ -67,6 +67,7 @@ void ObjectPool::Free(GameObject* o) {
     slots_[index].generation = 0;
     slots_[index].object.reset();
     freeSlots_.push_back(index);
+    ++freedCount_;
 }
 
 void ObjectPool::Index(GameObject* o) {

@@ -33,6 +33,7 @@ public:
     std::vector<GameObject*> AllObjects() const;  // live, non-template, creation order
     std::vector<GameObject*> Roots() const;       // the same without a parent
     uint64_t CreatedCount() const { return nextCreationOrder_ - 1; }  // objects ever made here
+    uint64_t FreedCount() const { return freedCount_; }                 // and ever freed
     std::vector<GameObject*> TemplateRoots() const;
     std::vector<std::string> LiveNames() const;   // every object still in a slot
 
@@ -56,5 +57,6 @@ private:
     std::vector<GameObject*> ordered_;  // creation order, may hold nulls until Compact
     std::unordered_map<std::string, std::vector<GameObject*>> byTag_, byName_;
     uint64_t nextCreationOrder_ = 1;
+    uint64_t freedCount_ = 0;
     bool dirty_ = false;
 };

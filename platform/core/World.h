@@ -75,6 +75,13 @@ public:
     uint64_t CreatedCount() const { return pool_.CreatedCount(); }
     uint64_t ParentChanges() const { return parentChanges_; }
     void NoteParentChange() { ++parentChanges_; }
+    // How many objects were freed, and how many components were added to objects:
+    // with the two above, a kept view of which objects hold which components is
+    // still whole while all four stand (components are never taken off).
+    uint64_t FreedCount() const { return pool_.FreedCount(); }
+    uint64_t ComponentsAttached() const { return componentsAttached_; }
+    // Tells this World from every other of the process, one made at the same address included.
+    uint64_t Serial() const { return serial_; }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }
@@ -146,5 +153,8 @@ private:
     World* previous_ = nullptr;  // the Engine's World before this one joined it
     bool joined_ = false;
     uint64_t parentChanges_ = 0;
+    uint64_t componentsAttached_ = 0;
+    inline static uint64_t lastSerial_ = 0;
+    uint64_t serial_ = ++lastSerial_;
     std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here
 };

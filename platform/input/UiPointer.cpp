@@ -47,13 +47,18 @@ void UiPointer::Release() {
 
 void UiPointer::Step(const PointerFrame& frame) {
     Vector2 at = frame.pointerPosition;
+    Button* b = nullptr;
+    bool over = false;
     if (frame.primaryWentDown) {
         Release();
-        pressed_ = Ref<Button>(ButtonAt(at));
+        // The button just pressed is the one under the pointer: one hit test answers both.
+        b = ButtonAt(at);
+        pressed_ = Ref<Button>(b);
+        over = true;
+    } else if ((b = pressed_.Get())) {
+        over = ButtonAt(at) == b;
     }
-    Button* b = pressed_.Get();
     if (!b) return;
-    bool over = ButtonAt(at) == b;
     if (frame.primaryHeld && !frame.primaryWentUp) {
         b->pressed_ = over;
         return;

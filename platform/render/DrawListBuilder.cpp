@@ -42,14 +42,13 @@ DrawRole RoleOf(const Component& c) { return PerTypeAnswer<DrawRole, DrawRole, &
 // another. Asking for them a step early lets those loads overlap.
 inline void Prefetch(const void* at) { __builtin_prefetch(at); }
 
-// An object's transform and component list (the fields the walk reads first).
-void PrefetchObject(const Transform& t) {
+// The next object's transform and drawing components (what the walk reads first).
+void PrefetchNode(const DrawableTree& tree, const DrawableTree::Node& n) {
+    const Transform& t = n.object->transform();
     Prefetch(&t);
     Prefetch(reinterpret_cast<const char*>(&t) + 64);
-}
-
-void PrefetchComponents(const GameObject& o) {
-    for (const auto& c : o.components()) Prefetch(c.get());
+    const DrawableTree::Part* parts = tree.PartsOf(n);
+    for (uint32_t k = 0; k < n.partCount; ++k) Prefetch(parts[k].component);
 }
 
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
@@ -137,40 +136,43 @@ DrawListBuilder::ScreenMap::ScreenMap(const Camera& camera)
       halfWidth(World::Current().ScreenWidth() / 2.0f),
       halfHeight(World::Current().ScreenHeight() / 2.0f) {}
 
-void DrawListBuilder::CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas) {
-    // One look at the components: items are added as they are met, and an
-    // Animator found on the way fades them all once the look is over.
-    const std::vector<Transform*>& children = o->transform().children();
-    for (Transform* child : children) PrefetchObject(*child);
-    PrefetchComponents(*o);
+void DrawListBuilder::CollectWorld(uint32_t index, const WorldPlacement& at, float alpha, bool underCanvas) {
+    // One look at the drawing components: items are added as they are met, and
+    // an Animator found on the way fades them all once the look is over.
+    const std::vector<DrawableTree::Node>& nodes = tree_.Nodes();
+    const DrawableTree::Node& node = nodes[index];
+    if (index + 1 < nodes.size()) PrefetchNode(tree_, nodes[index + 1]);
     size_t firstItem = world_.size();
     bool fades = false, placed = false;
     Canvas* canvas = nullptr;
     Vector3 screen;
-    for (const auto& c : o->components()) {
-        DrawRole role = RoleOf(*c);
-        if (role == DrawRole::Animator) {
-            fades = true;
-        } else if (role == DrawRole::Renderer || role == DrawRole::TextMesh) {
-            if (!c->enabled) continue;
-            if (!placed) screen = screen_.ToScreen(at.position);
-            placed = true;
-            if (role == DrawRole::Renderer) AddQuad(static_cast<const Renderer&>(*c), at, screen);
-            else AddLabel(static_cast<const TextMesh&>(*c), at, screen);
-        } else if (role == DrawRole::Canvas && !canvas) {
-            canvas = static_cast<Canvas*>(c.get());
+    const DrawableTree::Part* parts = tree_.PartsOf(node);
+    for (uint32_t k = 0; k < node.partCount; ++k) {
+        Component* c = parts[k].component;
+        switch (parts[k].role) {
+            case DrawableTree::Role::Animator:
+                fades = true;
+                break;
+            case DrawableTree::Role::Renderer:
+            case DrawableTree::Role::TextMesh:
+                if (!c->enabled) break;
+                if (!placed) screen = screen_.ToScreen(at.position);
+                placed = true;
+                if (parts[k].role == DrawableTree::Role::Renderer) AddQuad(static_cast<const Renderer&>(*c), at, screen);
+                else AddLabel(static_cast<const TextMesh&>(*c), at, screen);
+                break;
+            case DrawableTree::Role::Canvas:
+                if (!canvas) canvas = static_cast<Canvas*>(c);
+                break;
         }
     }
     if (canvas && !underCanvas) canvases_.push_back({canvas, alpha});
-    if (fades) alpha *= Animator::AlphaOf(*o);
+    if (fades) alpha *= Animator::AlphaOf(*node.object);
     for (size_t i = firstItem; i < world_.size(); ++i) world_[i].numbers.color.a *= alpha;
-    for (Transform* child : children) Prefetch(child->gameObject()->components().data());
-    for (size_t i = 0; i < children.size(); ++i) {
-        // While this child is walked, the next one's components arrive.
-        if (i + 1 < children.size()) PrefetchComponents(*children[i + 1]->gameObject());
-        GameObject* c = children[i]->gameObject();
+    for (uint32_t child = index + 1; child < node.end; child = nodes[child].end) {
+        GameObject* c = nodes[child].object;
         if (c->activeInHierarchy() && !c->IsDestroyed())
-            CollectWorld(c, PlacedUnder(at, *children[i]), alpha, underCanvas || canvas);
+            CollectWorld(child, PlacedUnder(at, c->transform()), alpha, underCanvas || canvas);
     }
 }
 
@@ -228,26 +230,6 @@ void DrawListBuilder::SortWorld() {
     });
 }
 
-bool DrawListBuilder::RootsStillHold(const World& world) const {
-    if (rootsWorld_ != &world || rootsCreatedCount_ != world.CreatedCount() ||
-        rootsParentChanges_ != world.ParentChanges())
-        return false;
-    // An object freed since is caught by its id; one made into a template by its flag.
-    for (size_t i = 0; i < roots_.size(); ++i)
-        if (world.Resolve(rootIds_[i]) != roots_[i] || roots_[i]->IsTemplate()) return false;
-    return true;
-}
-
-void DrawListBuilder::RefreshRoots(World& world) {
-    if (RootsStillHold(world)) return;
-    roots_ = world.Roots();
-    rootIds_.clear();
-    for (GameObject* root : roots_) rootIds_.push_back(root->id());
-    rootsWorld_ = &world;
-    rootsCreatedCount_ = world.CreatedCount();
-    rootsParentChanges_ = world.ParentChanges();
-}
-
 void DrawListBuilder::AddUiNode(const UiNode& n) {
     for (const auto& c : n.object->components()) {
         if (!c->enabled) continue;
@@ -273,20 +255,24 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     depths_.clear();
     ui_.clear();
     canvases_.clear();
-    RefreshRoots(world);
+    const std::vector<GameObject*>& roots = roots_.Of(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;
     if (camera_) {
         screen_ = ScreenMap(*camera_);
-        for (GameObject* root : roots_)
+        tree_.Refresh(world, roots);
+        const std::vector<DrawableTree::Node>& nodes = tree_.Nodes();
+        for (uint32_t i = 0; i < nodes.size(); i = nodes[i].end) {
+            GameObject* root = nodes[i].object;
             if (root->activeInHierarchy() && !root->IsDestroyed())
-                CollectWorld(root, RootPlacement(root->transform()), 1, false);
+                CollectWorld(i, RootPlacement(root->transform()), 1, false);
+        }
     }
     SortWorld();
     // The world walk found the canvases on its way; without a camera the UI finds its own.
     auto addUi = [this](const UiNode& n) { AddUiNode(n); };
     if (camera_) WalkUiFrom(canvases_, addUi);
-    else WalkUi(roots_, addUi);
+    else WalkUi(roots, addUi);
 
     list.items.resize(world_.size() + ui_.size());
     size_t slot = 0;

@@ -7,7 +7,7 @@
 // switched off is drawn. Without a main camera only the UI is drawn.
 //
 // A builder keeps the list it last filled in step with the scene: each frame it
-// walks the scene once, and an item whose source did not change keeps its place
+// walks the part of the scene that can draw (DrawableTree) once, and an item whose source did not change keeps its place
 // and its strings (they are compared, and copied only when they differ). The
 // world items are sorted again only when their depths or sorting orders moved.
 #include <cstdint>
@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "platform/core/DrawList.h"
-#include "platform/core/ObjectId.h"
+#include "platform/render/DrawableTree.h"
+#include "platform/render/KeptRoots.h"
 #include "platform/render/UiWalk.h"
 
 class Camera;
@@ -65,18 +66,13 @@ private:
         float ppu = 0, halfWidth = 0, halfHeight = 0;
     };
 
-    // `o` is active and not destroyed.
-    void CollectWorld(GameObject* o, const WorldPlacement& at, float alpha, bool underCanvas);
+    // The object of tree_ node `node` is active and not destroyed.
+    void CollectWorld(uint32_t node, const WorldPlacement& at, float alpha, bool underCanvas);
     Source& NewWorldItem(const GameObject& o, const WorldPlacement& at, Vector3 screen, int sortingOrder);
     void AddQuad(const Renderer& r, const WorldPlacement& at, Vector3 screen);
     void AddLabel(const TextMesh& m, const WorldPlacement& at, Vector3 screen);
     void AddUiNode(const UiNode& n);
     void SortWorld();
-    // World::Roots() walks every object the World has, templates too; the roots
-    // found last frame are kept while no object was made or re-parented since
-    // and each of them is still there, still a root.
-    void RefreshRoots(World& world);
-    bool RootsStillHold(const World& world) const;
 
     const Camera* camera_ = nullptr;
     ScreenMap screen_;
@@ -85,10 +81,8 @@ private:
     std::vector<Depth> sortedDepths_;  // the depths order_ was sorted for
     std::vector<uint32_t> order_;  // world_ indices, drawing order
     std::vector<Source> ui_;
-    std::vector<GameObject*> roots_;
-    std::vector<ObjectId> rootIds_;  // of roots_, to tell a root gone from one still there
-    uint64_t rootsCreatedCount_ = 0, rootsParentChanges_ = 0;
-    const World* rootsWorld_ = nullptr;
+    KeptRoots roots_;
+    DrawableTree tree_;  // of roots_
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 

@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/ComponentCast.h"
+#include "platform/render/KeptRoots.h"
 #include "platform/render/RectTransform.h"
 
 namespace {
@@ -48,7 +49,12 @@ void VisitTree(GameObject* o, const Rect& parentRect, float scale, float alpha, 
 }
 }  // namespace
 
-void WalkUi(const std::function<void(const UiNode&)>& visit) { WalkUi(World::Current().Roots(), visit); }
+// Presses ask for the UI walk a few times a frame (buttons, then whatever looks
+// through the UI at the world); the roots are kept between those asks.
+void WalkUi(const std::function<void(const UiNode&)>& visit) {
+    static KeptRoots kept;
+    WalkUi(kept.Of(World::Current()), visit);
+}
 
 void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit) {
     std::vector<CanvasRoot> roots;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,81 @@ TEST_F(UiPointerTest, NamedHandlersGoThroughTheInstalledInvoker) {
     EXPECT_EQ(called, (std::vector<std::string>{"Switch-Sound:ButtonStateController.ChangeButtonState",
                                                 "Switch-Sound:ButtonStateController.ChangeSoundState"}));
     EXPECT_EQ(clicks, Clicks{"Switch-Sound"}) << "listeners run after the named handlers";
+}
+
+// The UI walk keeps the scene's roots between presses; whatever changed the
+// roots since must reach the next press.
+TEST_F(UiPointerTest, UiMadeMovedOrDestroyedBetweenPressesIsHitWhereItNowIs) {
+    MakeButton("Button-Pause", {0, 0, 100, 100});
+    auto coveringPanel = [] {
+        GameObject* ui = GameObject::Create("PausePanelUI");
+        ui->AddComponent<Canvas>()->sortingOrder = 1;
+        GameObject* panel = GameObject::Create("PausePanel");
+        panel->transform().SetParent(&ui->transform());
+        panel->AddComponent<RectTransform>()->stretch = true;
+        panel->AddComponent<Image>();
+        return ui;
+    };
+    Tap({50, 50});
+    ASSERT_EQ(clicks, Clicks{"Button-Pause"});
+
+    GameObject* cover = coveringPanel();
+    Tap({50, 50});
+    EXPECT_EQ(clicks, Clicks{"Button-Pause"}) << "a canvas made since covers the button";
+
+    Destroy(cover);
+    Frame();
+    Tap({50, 50});
+    EXPECT_EQ(clicks, (Clicks{"Button-Pause", "Button-Pause"})) << "a canvas destroyed since covers nothing";
+
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    cover = coveringPanel();
+    cover->transform().SetParent(&holder->transform());
+    Tap({50, 50});
+    ASSERT_EQ(clicks, (Clicks{"Button-Pause", "Button-Pause", "Button-Pause"})) << "under a switched-off holder";
+    cover->transform().SetParent(nullptr);
+    Tap({50, 50});
+    EXPECT_EQ(clicks, (Clicks{"Button-Pause", "Button-Pause", "Button-Pause"}))
+        << "a canvas moved out to the top since covers the button";
+}
+
+// A World made where the last one stood, with as many objects made and moved,
+// must not be taken for the last one.
+TEST(UiPointerWorlds, AFreshWorldWhereTheLastOneStoodHasItsOwnButtons) {
+    std::optional<World> world;
+    PointerTracker pointer;
+    int clicks = 0;
+    auto makeButton = [&] {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* o = GameObject::Create("Button-Pause");
+        o->transform().SetParent(&canvas->transform());
+        o->AddComponent<RectTransform>()->stretch = true;
+        o->AddComponent<Image>();
+        o->AddComponent<Button>()->listeners.push_back([&] { ++clicks; });
+        return canvas;
+    };
+    auto tap = [&] {
+        for (bool down : {true, false}) {
+            if (down) pointer.MouseDown({50, 50});
+            else pointer.MouseUp({50, 50});
+            world->SetPointer(pointer.NextFrame());
+            world->Step(kFrame);
+        }
+    };
+    world.emplace();
+    InstallEngineServices(*world);
+    world->DestroyNow(makeButton());
+    tap();
+    ASSERT_EQ(clicks, 0) << "its button is gone";
+
+    world.reset();
+    world.emplace();
+    InstallEngineServices(*world);
+    makeButton();
+    tap();
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -126,6 +126,27 @@ TEST_F(KeptDrawList, ObjectsMadeReparentedOrDestroyedBetweenFramesAreDrawnWhereT
     EXPECT_EQ(Names(NextFrame()), (NameList{"coin", "cup"}));
 }
 
+// The walk keeps which objects can draw while no object is made, freed or moved
+// and no component added; each of those since must show.
+TEST_F(KeptDrawList, WhatIsAddedToObjectsThatDrewNothingOrTakenFromTheirChildrenShows) {
+    GameObject* shelf = GameObject::Create("shelf");
+    shelf->transform().localPosition = {2, 0, 0};
+    GameObject* slot = GameObject::Create("slot");
+    slot->transform().SetParent(&shelf->transform(), false);
+    EXPECT_EQ(Names(NextFrame()), NameList{}) << "nothing there draws";
+
+    slot->AddComponent<Renderer>();
+    EXPECT_EQ(Names(NextFrame()), NameList{"slot"}) << "a component added to an object that had none";
+    EXPECT_FLOAT_EQ(Item("slot")->x, 700) << "placed under its shelf, which draws nothing";
+
+    Renderer* jar = Quad("jar", {-1, 0, 0}, &shelf->transform());
+    EXPECT_EQ(Names(NextFrame()), (NameList{"slot", "jar"}));
+    Destroy(slot);
+    EXPECT_EQ(Names(NextFrame()), NameList{"jar"}) << "a child destroyed under a parent that stays";
+    EXPECT_FLOAT_EQ(jar->gameObject()->transform().position().x, 1);
+    EXPECT_FLOAT_EQ(Item("jar")->x, 600);
+}
+
 // A kept string is compared with the scene's before it is copied; a change of
 // any one character of a string of any length must come through.
 TEST_F(KeptDrawList, ANameOrTextureChangedInAnyOneCharacterComesThrough) {
