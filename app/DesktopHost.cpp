@@ -87,7 +87,6 @@ int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost
 }
 
 int RunUntilClosed(FrameHost& host, PointerTracker& tracker) {
-    while (host.RunFrame(tracker)) {
-    }
+    while (host.RunFrame(tracker)) {}
     return 0;
 }

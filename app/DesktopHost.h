@@ -9,7 +9,6 @@ class World;
 
 // Opens the window and calls `play` with a host that runs frames in it. Returns
 // play's status, or non-zero when no window can be opened (message on stderr).
-int RunDesktop(const Options& options, World& world,
-               const std::function<int(FrameHost&, PointerTracker&)>& play);
+int RunDesktop(const Options& options, World& world, const std::function<int(FrameHost&, PointerTracker&)>& play);
 // Runs frames until the player closes the window.
 int RunUntilClosed(FrameHost& host, PointerTracker& tracker);

@@ -43,18 +43,25 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--shuffle-ticks") o.shuffleTicks = true;
         else if (a == "--software-renderer") o.renderer = "software";
         else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--prefs") { if (!value(o.prefsPath)) return false; }
-        else if (a == "--script") { if (!value(o.script)) return false; }
-        else if (a == "--dump-prefs") { if (!value(o.dumpPrefs)) return false; }
-        else if (a == "--set-pref") { if (!value(v)) return false; o.setPrefs.push_back(v); }
-        else if (a == "--renderer") {
+        else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsPath)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--dump-prefs") {
+            if (!value(o.dumpPrefs)) return false;
+        } else if (a == "--set-pref") {
+            if (!value(v)) return false;
+            o.setPrefs.push_back(v);
+        } else if (a == "--renderer") {
             if (!value(o.renderer)) return false;
             if (o.renderer != "accelerated" && o.renderer != "software")
                 return error = "--renderer takes accelerated or software, got \"" + o.renderer + "\"", false;
         } else if (a == "--scene-file") {
             if (!value(v)) return false;
-            if (v.find('=') == std::string::npos || v.front() == '=') return error = "--scene-file takes NAME=PATH", false;
+            if (v.find('=') == std::string::npos || v.front() == '=')
+                return error = "--scene-file takes NAME=PATH", false;
             o.sceneFiles.push_back(v);
         } else if (a == "--seed") {
             if (!value(v)) return false;
@@ -68,7 +75,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             std::optional<float> seconds = ParseFloat(v);
-            if (!seconds || *seconds < 0) return error = "--seconds takes a number of seconds, got \"" + v + "\"", false;
+            if (!seconds || *seconds < 0)
+                return error = "--seconds takes a number of seconds, got \"" + v + "\"", false;
             o.seconds = *seconds;
         } else {
             error = "unknown option \"" + a + "\"";

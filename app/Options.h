@@ -7,17 +7,17 @@
 struct Options {
     bool headless = false;
     std::string scene = "Init";
-    std::string prefsPath;            // empty: the default for the mode
-    std::vector<std::string> setPrefs;  // KEY=TYPE:VALUE
+    std::string prefsPath;                // empty: the default for the mode
+    std::vector<std::string> setPrefs;    // KEY=TYPE:VALUE
     std::vector<std::string> sceneFiles;  // NAME=PATH, extra scenes for tests
     uint32_t seed = 1;
     int screenWidth = 1080, screenHeight = 1800;
     bool screenGiven = false;
-    std::string script;               // "-" reads standard input
+    std::string script;  // "-" reads standard input
     float seconds = 0;
     std::string dumpPrefs;
     bool shuffleTicks = false;
-    std::string renderer;             // "accelerated", "software", or "" for the faster
+    std::string renderer;  // "accelerated", "software", or "" for the faster
     bool help = false;
 };
 

@@ -38,10 +38,10 @@ public:
     void Up();
 
     // These let frames pass and return false as soon as one could not run.
-    bool Press(Vector2 screen);                  // down, one frame
-    bool MoveTo(Vector2 screen, int frames);     // one even step a frame
-    bool Release();                              // up, one frame
-    bool Tap(Vector2 screen);                    // press, release
+    bool Press(Vector2 screen);                       // down, one frame
+    bool MoveTo(Vector2 screen, int frames);          // one even step a frame
+    bool Release();                                   // up, one frame
+    bool Tap(Vector2 screen);                         // press, release
     bool Drag(Vector2 from, Vector2 to, int frames);  // press, move, release
 
 private:

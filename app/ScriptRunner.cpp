@@ -18,8 +18,8 @@
 
 namespace {
 constexpr int kFramesPerSecond = 60;
-constexpr int kMoveFrames = 6;          // a move or a drag without a frame count
-constexpr float kWaitLogSeconds = 30;   // a wait-log without a time limit
+constexpr int kMoveFrames = 6;         // a move or a drag without a frame count
+constexpr float kWaitLogSeconds = 30;  // a wait-log without a time limit
 
 int WholeNumber(const std::string& text, const std::string& what) {
     std::optional<int> n = ParseInt(text);

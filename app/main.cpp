@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "app/DesktopHost.h"
+#include "app/GameRegistry.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/ScriptRunner.h"
-#include "app/GameRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/Engine.h"
@@ -137,9 +137,7 @@ int main(int argc, char** argv) {
     RecordingAudioDevice recorded;
     std::unique_ptr<Engine> engine = StartEngine(BootFor(o, store.get(), o.headless ? &recorded : nullptr));
     if (!WriteSetPrefs(o)) return kBadArguments;
-    Log::SetSink([&o](const std::string& line) {
-        (o.headless ? std::cout : std::cerr) << line << std::endl;
-    });
+    Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
 
     const int status = RunFirstScene(o, engine->world());
     WriteDumpedPrefs(o);

@@ -2,9 +2,9 @@
 // under 2 us among 100 colliders, so dragging can pick every frame.
 #include <benchmark/benchmark.h>
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/Physics.h"
 

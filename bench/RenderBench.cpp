@@ -93,7 +93,8 @@ DrawList BusyScene(int frame, bool animated) {
         float bob = c == 1 ? std::round(4 * std::sin(t * 0.2f)) : 0;
         items.push_back(Quad(x, 520 + bob, 280, 280, Color::White(), "glyph:" + faces[c]));
         items.push_back(Quad(x, 250, 300, 190, Color(1, 1, 1, 0.95f), "shape:round"));
-        for (int k = 0; k < 4; ++k) items.push_back(Quad(x - 105 + k * 70.0f, 230, 64, 64, Color::White(), "glyph:" + food[(c + k) % 10]));
+        for (int k = 0; k < 4; ++k)
+            items.push_back(Quad(x - 105 + k * 70.0f, 230, 64, 64, Color::White(), "glyph:" + food[(c + k) % 10]));
         items.push_back(Quad(x, 300, 240 - t * 0.5f, 18, Color(0.3f, 0.8f, 0.3f)));
         items.push_back(Label(x, 335, 240, 34, Color(0.2f, 0.2f, 0.2f), "$ " + std::to_string(20 + c * 7)));
     }
@@ -110,7 +111,8 @@ DrawList BusyScene(int frame, bool animated) {
     }
     items.push_back(Quad(240, 1000, 400, 160, Color(0.2f, 0.2f, 0.2f), "shape:round"));
     for (int g = 0; g < 4; ++g)
-        items.push_back(Quad(110 + g * 88.0f, 1000, 84, 84, g % 2 ? Color(0.6f, 0.35f, 0.25f) : Color::White(), "glyph:🥩"));
+        items.push_back(
+            Quad(110 + g * 88.0f, 1000, 84, 84, g % 2 ? Color(0.6f, 0.35f, 0.25f) : Color::White(), "glyph:🥩"));
     for (int p = 0; p < 3; ++p) {
         float x = 200 + p * 340.0f;
         items.push_back(Quad(x, 820, 230, 100, Color::White(), "shape:circle"));
@@ -124,16 +126,20 @@ DrawList BusyScene(int frame, bool animated) {
     items.push_back(Label(860, 60, 360, 44, Color::White(), "Goal 900"));
     items.push_back(Quad(1020, 170, 90, 90, Color(0.9f, 0.9f, 0.9f), "shape:circle"));
     items.push_back(Quad(1020, 170, 56, 56, Color(0.2f, 0.2f, 0.2f), "glyph:⏸"));
-    items.push_back(Label(540, 1720, 1000, 40, Color(0.2f, 0.2f, 0.2f), "Serve the burger before the customer leaves!"));
+    items.push_back(
+        Label(540, 1720, 1000, 40, Color(0.2f, 0.2f, 0.2f), "Serve the burger before the customer leaves!"));
     items.push_back(Label(540, 1770, 1000, 30, Color(0.4f, 0.4f, 0.4f), "Tap an ingredient, then a plate."));
     for (int f = 0; f < 14; ++f) {
         float step = static_cast<float>((f + t) % 14);
-        DrawItem coin = Quad(300 + step * 40.0f, 700 - step * 25.0f, 60, 60, Color(1, 1, 1, 1 - step / 16.0f), "glyph:🪙");
+        DrawItem coin =
+            Quad(300 + step * 40.0f, 700 - step * 25.0f, 60, 60, Color(1, 1, 1, 1 - step / 16.0f), "glyph:🪙");
         items.push_back(coin);
     }
     for (int s = 0; s < 22; ++s) items.push_back(Quad(40 + s * 48.0f, 900, 40, 12, Color(0.9f, 0.8f, 0.5f)));
-    for (int d = 0; d < 4; ++d) items.push_back(Quad(d % 2 ? 990 : 90, 560 + (d / 2) * 500.0f, 160, 200, Color::White(), "glyph:🪴"));
-    for (int k = 0; k < 7; ++k) items.push_back(Quad(150 + k * 130.0f, 640, 36, 36, Color(1, 1, 0.6f, 0.7f), "shape:circle"));
+    for (int d = 0; d < 4; ++d)
+        items.push_back(Quad(d % 2 ? 990 : 90, 560 + (d / 2) * 500.0f, 160, 200, Color::White(), "glyph:🪴"));
+    for (int k = 0; k < 7; ++k)
+        items.push_back(Quad(150 + k * 130.0f, 640, 36, 36, Color(1, 1, 0.6f, 0.7f), "shape:circle"));
     for (int t = 0; t < 4; ++t)
         items.push_back(Label(680 + t * 110.0f, 1090, 100, 26, Color(0.9f, 0.9f, 0.9f), std::to_string(t + 1)));
     return list;
@@ -212,8 +218,9 @@ const bool registered = [] {
         {"RenderBench/GameSceneExposed", nullptr, [] { return GameSceneFrames(false); }, true},
     };
     for (const Scenario& s : scenarios)
-        benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) { Run(state, s); })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(s.name, [&s](benchmark::State& state) {
+            Run(state, s);
+        })->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

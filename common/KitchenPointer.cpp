@@ -5,9 +5,9 @@
 #include "common/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/UiPointer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace {

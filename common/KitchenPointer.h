@@ -51,7 +51,8 @@ public:
     // Tints `_target` grey while `item` is within `reach` of it (strictly), white
     // otherwise; only while something is in hand. With skipFullPlates a serving
     // plate whose queue is full is left as it is.
-    static void ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates = true);
+    static void ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach,
+                                   bool skipFullPlates = true);
     // Sets the main colour of an object's own renderer (nothing without one).
     static void SetColor(GameObject* object, Color color);
 

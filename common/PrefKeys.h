@@ -39,18 +39,12 @@ inline constexpr const char* kCanUseCandy = "canUseCandy";
 inline constexpr const char* kLevelLocation = "levelLocation";
 
 // float seconds of the latest win of level `levelId`; absent until won.
-inline std::string LevelKey(int levelId) {
-    return "Level-" + std::to_string(levelId);
-}
+inline std::string LevelKey(int levelId) { return "Level-" + std::to_string(levelId); }
 
 // int dish number (from 1) served in slot `slot` of the current level.
-inline std::string CareerProductKey(int slot) {
-    return "careerProduct_" + std::to_string(slot);
-}
+inline std::string CareerProductKey(int slot) { return "careerProduct_" + std::to_string(slot); }
 
 // int, 1 = shop item `index` is owned; absent = not owned.
-inline std::string ShopItemKey(int index) {
-    return "shopItem-" + std::to_string(index);
-}
+inline std::string ShopItemKey(int index) { return "shopItem-" + std::to_string(index); }
 
 }  // namespace PrefKeys

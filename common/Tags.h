@@ -39,10 +39,11 @@ inline constexpr const char* kDeliveryCandy = "deliveryCandy";
 inline constexpr const char* kDeliverySideRequest = "deliverySideRequest";
 
 inline constexpr std::array<const char*, 15> kAll = {
-    kUntagged,   kGameController, kMainCamera,         kMusicPlayer,    kPausePanelUI,
-    kDummyCoinCollectionTarget,   kCustomer,           kServerPlate,    kGrill,
-    kTrashbin,   kIngredient,     kDeliveryQueueItem,  kRawIngredient,  kDeliveryCandy,
-    kDeliverySideRequest,
+    kUntagged,      kGameController, kMainCamera,
+    kMusicPlayer,   kPausePanelUI,   kDummyCoinCollectionTarget,
+    kCustomer,      kServerPlate,    kGrill,
+    kTrashbin,      kIngredient,     kDeliveryQueueItem,
+    kRawIngredient, kDeliveryCandy,  kDeliverySideRequest,
 };
 
 }  // namespace Tags

@@ -55,8 +55,8 @@ void CustomerOrder::ChooseOrder() {
             customerNeeds = Prefs::GetInt(PrefKeys::CareerProductKey(slot)) - 1;
             if (!IsIndexOf(customerNeeds, availableProducts.size())) {
                 // A level that names a dish this customer cannot make: order one it can.
-                Log::Write(customerName + ": level dish number " + std::to_string(customerNeeds + 1) +
-                           " (slot " + std::to_string(slot) + ") is not on the menu of " +
+                Log::Write(customerName + ": level dish number " + std::to_string(customerNeeds + 1) + " (slot " +
+                           std::to_string(slot) + ") is not on the menu of " +
                            std::to_string(availableProducts.size()) + " dishes; ordering a random one");
                 customerNeeds = RandomIndex(availableProducts.size());
             }
@@ -82,8 +82,7 @@ void CustomerOrder::LogOrder(float patience) const {
     const std::string dish = IsIndexOf(customerNeeds, availableProducts.size()) && availableProducts[customerNeeds]
                                  ? availableProducts[customerNeeds]->name()
                                  : std::string("dish");
-    Log::Write(customerName + " would like a " + dish + " and can wait for " + FloatText(patience) +
-               " seconds");
+    Log::Write(customerName + " would like a " + dish + " and can wait for " + FloatText(patience) + " seconds");
     if (IsIndexOf(customerSideReq, availableSideReqs.size()) && availableSideReqs[customerSideReq])
         Log::Write(customerName + " also likes a " + availableSideReqs[customerSideReq]->name());
 }
@@ -103,7 +102,8 @@ void CustomerOrder::BuildBubble() {
     }
 
     if (IsIndexOf(customerSideReq, availableSideReqs.size()) && availableSideReqs[customerSideReq]) {
-        GameObject* drink = Instantiate(availableSideReqs[customerSideReq].Get(), spot + Vector3(0, -0.175f, 0), Vector3());
+        GameObject* drink =
+            Instantiate(availableSideReqs[customerSideReq].Get(), spot + Vector3(0, -0.175f, 0), Vector3());
         // The picture is no drink in hand: keep it out of the carriers' tag searches.
         drink->SetTag(Tags::kUntagged);
         if (productImage) {
@@ -129,7 +129,8 @@ void CustomerOrder::BuildBubble() {
 }
 
 int CustomerOrder::DishPrice() const {
-    if (isOnlyAskingForDrink || !IsIndexOf(customerNeeds, availableProducts.size()) || !availableProducts[customerNeeds])
+    if (isOnlyAskingForDrink || !IsIndexOf(customerNeeds, availableProducts.size()) ||
+        !availableProducts[customerNeeds])
         return 0;
     auto* dish = availableProducts[customerNeeds]->GetComponent<ProductManager>();
     return dish ? dish->price : 0;

@@ -11,14 +11,14 @@ class GameObject;
 class CustomerOrder {
 public:
     // Set by the template.
-    int customerNeeds = 0;                     // dish index; 0 = choose on creation
-    int customerSidereqNeeds = -1;             // drink of a drink-only order; -1 = random
-    float askingSideRequestChance = 0.4f;      // chance that a dish comes with a drink
-    float sideReqWithNoMainOrderChance = 0.2f; // chance of a drink-only order
-    Ref<GameObject> positionDummy;             // where the bubble's pictures go
+    int customerNeeds = 0;                           // dish index; 0 = choose on creation
+    int customerSidereqNeeds = -1;                   // drink of a drink-only order; -1 = random
+    float askingSideRequestChance = 0.4f;            // chance that a dish comes with a drink
+    float sideReqWithNoMainOrderChance = 0.2f;       // chance of a drink-only order
+    Ref<GameObject> positionDummy;                   // where the bubble's pictures go
     std::vector<Ref<GameObject>> availableProducts;  // dish templates this customer may order
     std::vector<Ref<GameObject>> availableSideReqs;  // drink templates, drink id = index + 1
-    Ref<GameObject> requestBubble;             // shown once seated
+    Ref<GameObject> requestBubble;                   // shown once seated
 
     // The order, fixed on creation or changed as it goes.
     std::string customerName;

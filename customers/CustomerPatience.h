@@ -3,9 +3,9 @@
 // and the looks of its body that show both.
 #include <vector>
 
+#include "platform/core/Material.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Material.h"
 
 class GameObject;
 class Renderer;
@@ -17,8 +17,8 @@ public:
     std::vector<Material> customerMoods;  // body looks: content, impatient, paying, refusing
     Ref<GameObject> customerBody;         // shows the mood and the reach tint
     Ref<GameObject> patienceBarMain;
-    Ref<GameObject> patienceBarFgPivot;   // the fill, scaled in y by the patience left
-    Ref<Renderer> patienceBarBody;        // the fill's look
+    Ref<GameObject> patienceBarFgPivot;                // the fill, scaled in y by the patience left
+    Ref<Renderer> patienceBarBody;                     // the fill's look
     std::vector<Material> availablePatienceBarColors;  // above half, above a quarter, the rest
 
     // Changed as the visit goes.

@@ -28,8 +28,8 @@ void CustomerReach::FindNearestPlate(Vector3 here) {
     if (distanceToPlates.size() != serverPlates.size()) distanceToPlates.assign(serverPlates.size(), 0.0f);
     for (size_t i = 0; i < serverPlates.size(); ++i) {
         // A plate gone from the scene can never be the nearest.
-        distanceToPlates[i] = serverPlates[i] ? Vector3::Distance(serverPlates[i]->transform().position(), here)
-                                              : 1000000.0f;
+        distanceToPlates[i] =
+            serverPlates[i] ? Vector3::Distance(serverPlates[i]->transform().position(), here) : 1000000.0f;
         const int nearest = static_cast<int>(findMinInArray(distanceToPlates).second);
         target = nearest >= 0 ? serverPlates[nearest] : Ref<GameObject>();
     }

@@ -10,7 +10,7 @@
 
 class CountdownDisplay : public Behaviour {
 public:
-    Ref<Text> label;       // the text that shows the count
+    Ref<Text> label;          // the text that shows the count
     float startDelay = 4.5f;  // seconds from the scene's load to the start of the game
 
     static void Describe(FieldBuilder<CountdownDisplay>& f) {

@@ -10,8 +10,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 
@@ -113,7 +113,8 @@ void MainGameController::FixCamSizeInThinDevices() {
     state.mainCam = Camera::main();
     if (!state.mainCam) {
         // The camera may not have woken yet when this runs on creation.
-        if (GameObject* tagged = GameObject::FindWithTag(Tags::kMainCamera)) state.mainCam = tagged->GetComponent<Camera>();
+        if (GameObject* tagged = GameObject::FindWithTag(Tags::kMainCamera))
+            state.mainCam = tagged->GetComponent<Camera>();
     }
     const World& world = World::Current();
     const int height = world.ScreenHeight();
@@ -126,7 +127,8 @@ void MainGameController::FixCamSizeInThinDevices() {
     Log::Write("currentScreenRatio: " + FloatText(state.currentScreenRatio));
     Log::Write("ratioDiff: " + FloatText(state.ratioDiff));
 
-    if (state.ratioDiff > 0.2f && state.mainCam) state.mainCam->orthographicSize = state.ratioDiff * 2.5f + defaultCamSize;
+    if (state.ratioDiff > 0.2f && state.mainCam)
+        state.mainCam->orthographicSize = state.ratioDiff * 2.5f + defaultCamSize;
 }
 
 Routine MainGameController::EnableDelayedStart() {

@@ -14,9 +14,9 @@
 #include "game/GameControllerState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Material.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Material.h"
 
 class GameObject;
 class Text;

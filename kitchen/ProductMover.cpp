@@ -65,7 +65,8 @@ void ProductMover::ChooseTarget() {
     if (needsProcess) target = grill;
     else if (isOverburned) target = trashBin;
     // An empty plate list leaves the target as it was.
-    else if (GameObject* p = KitchenPointer::Nearest(serverPlates, transform().position(), distanceToPlates)) target = p;
+    else if (GameObject* p = KitchenPointer::Nearest(serverPlates, transform().position(), distanceToPlates))
+        target = p;
 }
 
 void ProductMover::Highlight() {

@@ -9,8 +9,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Material.h"
+#include "platform/core/Ref.h"
 
 class Image;
 class Text;

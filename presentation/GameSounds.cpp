@@ -18,8 +18,28 @@ using Env = SoundSynth::Envelope;
 float Hz(int note) { return SoundSynth::NoteHz(note); }
 
 // MIDI note numbers of the tunes below.
-enum : int { C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71, C5 = 72, D5 = 74, E5 = 76, G5 = 79,
-             A5 = 81, B5 = 83, C6 = 84, E6 = 88, G6 = 91, C3 = 48, F3 = 53, G3 = 55, A3 = 57 };
+enum : int {
+    C4 = 60,
+    D4 = 62,
+    E4 = 64,
+    F4 = 65,
+    G4 = 67,
+    A4 = 69,
+    B4 = 71,
+    C5 = 72,
+    D5 = 74,
+    E5 = 76,
+    G5 = 79,
+    A5 = 81,
+    B5 = 83,
+    C6 = 84,
+    E6 = 88,
+    G6 = 91,
+    C3 = 48,
+    F3 = 53,
+    G3 = 55,
+    A3 = 57
+};
 
 AudioClip ButtonClick() {  // 0: a soft tick
     SoundSynth s(0.08f);
@@ -50,7 +70,8 @@ AudioClip CoinArrives() {  // 3: a small ping per reward coin
 AudioClip HappyCustomer() {  // 4: a quick rising arpeggio
     SoundSynth s(0.55f);
     const int notes[] = {C5, E5, G5, C6};
-    for (int i = 0; i < 4; ++i) s.Tone(i * 0.08f, 0.55f - i * 0.08f, Hz(notes[i]), Hz(notes[i]), 0.4f, Wave::Triangle, {0.004f, 0.12f, 0.05f});
+    for (int i = 0; i < 4; ++i)
+        s.Tone(i * 0.08f, 0.55f - i * 0.08f, Hz(notes[i]), Hz(notes[i]), 0.4f, Wave::Triangle, {0.004f, 0.12f, 0.05f});
     return s.Finish(GameSounds::EffectName(4), 0.7f);
 }
 
@@ -64,14 +85,17 @@ AudioClip TakeItem() {  // 5: a soft thud as something is picked up
 AudioClip TimeOut() {  // 6: three falling notes
     SoundSynth s(0.95f);
     const int notes[] = {G4, E4, C4};
-    for (int i = 0; i < 3; ++i) s.Tone(i * 0.25f, i == 2 ? 0.45f : 0.24f, Hz(notes[i]), Hz(notes[i]), 0.5f, Wave::Triangle, {0.01f, 0.3f, 0.05f});
+    for (int i = 0; i < 3; ++i)
+        s.Tone(i * 0.25f, i == 2 ? 0.45f : 0.24f, Hz(notes[i]), Hz(notes[i]), 0.5f, Wave::Triangle,
+               {0.01f, 0.3f, 0.05f});
     return s.Finish(GameSounds::EffectName(6), 0.7f);
 }
 
 AudioClip LevelPassed() {  // 7: a short fanfare
     SoundSynth s(1.1f);
     const int notes[] = {C5, E5, G5};
-    for (int i = 0; i < 3; ++i) s.Tone(i * 0.12f, 0.12f, Hz(notes[i]), Hz(notes[i]), 0.45f, Wave::Triangle, {0.005f, 0.1f, 0.02f});
+    for (int i = 0; i < 3; ++i)
+        s.Tone(i * 0.12f, 0.12f, Hz(notes[i]), Hz(notes[i]), 0.45f, Wave::Triangle, {0.005f, 0.1f, 0.02f});
     for (int n : {C5, E5, G5, C6}) s.Tone(0.36f, 0.74f, Hz(n), Hz(n), 0.3f, Wave::Triangle, {0.01f, 0.5f, 0.2f});
     return s.Finish(GameSounds::EffectName(7), 0.75f);
 }
@@ -84,7 +108,8 @@ AudioClip AfterTimeOut() {  // 8: a low, soft gong
 
 AudioClip Brewing() {  // 9: bubbling coffee maker
     SoundSynth s(0.6f);
-    for (int i = 0; i < 6; ++i) s.Tone(i * 0.09f, 0.07f, 300 + 60 * (i % 3), 520 + 40 * (i % 2), 0.35f, Wave::Sine, {0.005f, 0.03f, 0.02f});
+    for (int i = 0; i < 6; ++i)
+        s.Tone(i * 0.09f, 0.07f, 300 + 60 * (i % 3), 520 + 40 * (i % 2), 0.35f, Wave::Sine, {0.005f, 0.03f, 0.02f});
     s.Noise(0, 0.6f, 0.12f, 0.9f, {0.05f, 0, 0.15f});
     return s.Finish(GameSounds::EffectName(9), 0.55f);
 }
@@ -135,7 +160,8 @@ void Melody(SoundSynth& s, const std::vector<int>& notes, float volume) {
 void Bass(SoundSynth& s, const std::vector<int>& roots, float beatsEach, float volume) {
     for (size_t i = 0; i < roots.size(); ++i)
         for (int b = 0; b < static_cast<int>(beatsEach); b += 2)
-            s.Tone((i * beatsEach + b) * kBeat, kBeat * 1.8f, Hz(roots[i]), Hz(roots[i]), volume, Wave::Sine, {0.01f, 0.3f, 0.05f});
+            s.Tone((i * beatsEach + b) * kBeat, kBeat * 1.8f, Hz(roots[i]), Hz(roots[i]), volume, Wave::Sine,
+                   {0.01f, 0.3f, 0.05f});
 }
 
 AudioClip OpeningMusic() {  // a bright four-bar greeting, 4 s
@@ -153,7 +179,6 @@ AudioClip LoopMusic() {  // an easy-going eight-bar loop, 8 s
     Bass(s, {C3, A3 - 12, F3, G3, C3, A3 - 12, F3 - 12, G3}, 4, 0.35f);
     return s.Finish(GameSounds::kMusicLoop, 0.55f);
 }
-
 
 // Raise whenever a recipe below or the synthesiser changes how a clip sounds:
 // clips stored by another version are made again.
@@ -184,7 +209,9 @@ AudioClip Made(const Recipe& recipe) {
     static std::map<std::string, AudioClip> made;
     auto it = made.find(recipe.name);
     if (it == made.end())
-        it = made.emplace(recipe.name, ClipCache(ClipCache::DefaultFolder()).LoadOrMake(recipe.name, kSoundsVersion, recipe.make)).first;
+        it = made.emplace(recipe.name,
+                          ClipCache(ClipCache::DefaultFolder()).LoadOrMake(recipe.name, kSoundsVersion, recipe.make))
+                 .first;
     return it->second;
 }
 }  // namespace

@@ -10,9 +10,7 @@ inline constexpr int kEffectCount = 15;
 inline constexpr const char* kMusicOpening = "music-opening";
 inline constexpr const char* kMusicLoop = "music-loop";
 
-inline std::string EffectName(int sfxID) {
-    return std::string(sfxID < 10 ? "sfx-0" : "sfx-") + std::to_string(sfxID);
-}
+inline std::string EffectName(int sfxID) { return std::string(sfxID < 10 ? "sfx-0" : "sfx-") + std::to_string(sfxID); }
 }  // namespace GameSounds
 
 // Names every clip the bank lacks; a clip is made (read from the clip cache, or

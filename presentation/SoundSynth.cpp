@@ -8,7 +8,7 @@ constexpr float kTwoPi = 6.28318530718f;
 
 // A sine from two parabolas, within 0.1 % of the real one and far cheaper; the
 // clips are made at start-up, so their cost is felt on every launch.
-float FastSine(float phase) {  // phase in cycles, 0..1
+float FastSine(float phase) {                                      // phase in cycles, 0..1
     const float x = phase < 0.5f ? phase * 4 - 1 : 3 - phase * 4;  // triangle -1..1
     const float y = x * (2 - std::fabs(x));                        // parabola
     return 0.225f * (y * std::fabs(y) - y) + y;
@@ -40,8 +40,7 @@ float SoundSynth::EnvelopeAt(const Envelope& env, float t, float length) const {
     return level;
 }
 
-void SoundSynth::Tone(float start, float length, float freqFrom, float freqTo, float volume, Wave wave,
-                      Envelope env) {
+void SoundSynth::Tone(float start, float length, float freqFrom, float freqTo, float volume, Wave wave, Envelope env) {
     const size_t first = SampleAt(start), last = SampleAt(start + length);
     const float dt = 1.0f / AudioClip::kSampleRate;
     // The decay is a running product rather than an exp() per sample.

@@ -12,17 +12,17 @@
 #include "common/ServedDrink.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Ref.h"
 #include "platform/core/Material.h"
+#include "platform/core/Ref.h"
 
 class Renderer;
 
 class SideRequestMover : public Behaviour, public ServedDrink {
 public:
-    int sideReqPrice = 15;                // coins the drink adds to a payment
-    int sideReqID = 0;                    // drink id from 1, set by the dispenser
-    std::vector<Material> beforeAfterMat; // 0: raw look, 1: brewed look
-    Ref<Renderer> shape;                  // the part whose material shows the look
+    int sideReqPrice = 15;                 // coins the drink adds to a payment
+    int sideReqID = 0;                     // drink id from 1, set by the dispenser
+    std::vector<Material> beforeAfterMat;  // 0: raw look, 1: brewed look
+    Ref<Renderer> shape;                   // the part whose material shows the look
 
     static void Describe(FieldBuilder<SideRequestMover>& f);
 

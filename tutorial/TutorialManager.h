@@ -3,12 +3,11 @@
 // (currentTutorialStep) so the gameplay code can ask "is this the step where the
 // player should do X?".
 //
-// What is here: the manager making itself the session's tutorialManager, the manager switching itself off outside the tutorial, the step
-// change with its log line ("currentTutorialStep: N"), and the helper-hiding call
-// every caller makes. The pointing finger, the highlight plane, the text panel
-// and the twelve step routines (RunTutorialStep_0..11, SpawnThirdCustomer,
-// FinishIt) come with the tutorial script; until then a step change is stored and
-// logged and shows nothing.
+// What is here: the manager making itself the session's tutorialManager, the manager switching itself off outside the
+// tutorial, the step change with its log line ("currentTutorialStep: N"), and the helper-hiding call every caller
+// makes. The pointing finger, the highlight plane, the text panel and the twelve step routines (RunTutorialStep_0..11,
+// SpawnThirdCustomer, FinishIt) come with the tutorial script; until then a step change is stored and logged and shows
+// nothing.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"

@@ -5,8 +5,8 @@
 
 namespace {
 struct Entry {
-    std::unique_ptr<AudioClip> clip;   // null until a recipe is made
-    std::function<AudioClip()> make;   // empty once made, or for a clip given whole
+    std::unique_ptr<AudioClip> clip;  // null until a recipe is made
+    std::function<AudioClip()> make;  // empty once made, or for a clip given whole
 };
 
 std::unordered_map<std::string, Entry>& Clips() {

@@ -4,10 +4,10 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioBank.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/ObjectPath.h"
+#include "platform/core/World.h"
 
 namespace {
 // Source ids tell the recorded calls of one run apart; each engine counts from 1.

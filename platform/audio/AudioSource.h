@@ -36,7 +36,8 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("clip", &AudioSource::clip)
             .Field("loop", &AudioSource::loop)
             .Field("mute", &AudioSource::mute)

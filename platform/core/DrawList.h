@@ -23,19 +23,19 @@ enum class TextAlign { Left, Center, Right };
 
 struct DrawItem {
     DrawKind kind = DrawKind::Quad;
-    bool ui = false;          // part of the screen overlay rather than the world
-    float x = 0, y = 0;       // centre, pixels from the top-left corner of the screen (y down)
+    bool ui = false;              // part of the screen overlay rather than the world
+    float x = 0, y = 0;           // centre, pixels from the top-left corner of the screen (y down)
     float width = 0, height = 0;  // pixels; for text, height is the line height
-    float rotation = 0;       // degrees, counter-clockwise on screen
-    Color color;              // tint and alpha, already multiplied by any animated fade
+    float rotation = 0;           // degrees, counter-clockwise on screen
+    Color color;                  // tint and alpha, already multiplied by any animated fade
     // Texture descriptor: "" (plain colour), "shape:circle", "shape:round" (rounded
     // rectangle), "shape:rect", "glyph:<utf-8 text>" (an emoji or symbol drawn to fit),
     // "pattern:<name>" (a repeating procedural pattern such as "stripes" or "checker").
     std::string texture;
-    Vector2 textureOffset;    // pattern scroll in texture units (0..1 wraps)
-    std::string text;         // for Text items
+    Vector2 textureOffset;  // pattern scroll in texture units (0..1 wraps)
+    std::string text;       // for Text items
     TextAlign align = TextAlign::Center;
-    std::string objectName;   // the scene object that produced it, for tests and debugging
+    std::string objectName;  // the scene object that produced it, for tests and debugging
 };
 
 struct DrawList {

@@ -92,7 +92,9 @@ void Engine::ReportLeaks() {
     if (objects.empty() && routines == 0) return;
     std::string names;
     for (const std::string& n : objects) names += (names.empty() ? "" : ", ") + ("'" + n + "'");
-    std::fprintf(stderr, "Engine shutdown: %zu object(s) and %zu timed routine(s) still alive after the scene was destroyed%s%s\n",
-                 objects.size(), routines, objects.empty() ? "" : ": ", names.c_str());
+    std::fprintf(
+        stderr,
+        "Engine shutdown: %zu object(s) and %zu timed routine(s) still alive after the scene was destroyed%s%s\n",
+        objects.size(), routines, objects.empty() ? "" : ": ", names.c_str());
 #endif
 }

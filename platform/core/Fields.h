@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/AudioClipRef.h"
+#include "platform/core/Material.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Material.h"
 
 class GameObject;
 class Component;
@@ -36,7 +36,7 @@ public:
     virtual void Read(AudioClipRef& out) = 0;
     // An object by path in the same file, or a template; null for an explicit null.
     virtual GameObject* ReadObject() = 0;
-    virtual size_t ArraySize() = 0;           // fails unless the value is an array
+    virtual size_t ArraySize() = 0;  // fails unless the value is an array
     virtual FieldReader& Element(size_t i) = 0;
     [[noreturn]] virtual void Fail(const std::string& problem) = 0;
 };
@@ -76,7 +76,10 @@ template <class C>
 struct FieldIO<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static void Read(FieldReader& r, Ref<C>& v) {
         GameObject* o = r.ReadObject();
-        if (!o) { v = nullptr; return; }
+        if (!o) {
+            v = nullptr;
+            return;
+        }
         auto* c = dynamic_cast<C*>(FindComponentByType(o, typeid(C)));
         if (!c) r.Fail(std::string("the referenced object has no ") + typeid(C).name() + " component");
         v = Ref<C>(c);
@@ -134,12 +137,11 @@ public:
 
     template <class M>
     FieldBuilder& Field(const char* name, M T::*member) {
-        fields_.push_back(FieldInfo{
-            name,
-            [member](Component& c, FieldReader& r) { FieldIO<M>::Read(r, static_cast<T&>(c).*member); },
-            [member](Component& d, const Component& s, const RefRemap& m) {
-                FieldIO<M>::Copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, m);
-            }});
+        fields_.push_back(
+            FieldInfo{name, [member](Component& c, FieldReader& r) { FieldIO<M>::Read(r, static_cast<T&>(c).*member); },
+                      [member](Component& d, const Component& s, const RefRemap& m) {
+                          FieldIO<M>::Copy(static_cast<T&>(d).*member, static_cast<const T&>(s).*member, m);
+                      }});
         return *this;
     }
 

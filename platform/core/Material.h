@@ -7,9 +7,9 @@
 #include "platform/core/Math.h"
 
 struct Material {
-    std::string name;        // for scene authors and dumps; has no effect on looks
-    Color color;             // main colour, multiplied with the texture
-    std::string mainTexture; // texture descriptor, see DrawItem::texture ("" = plain colour)
+    std::string name;         // for scene authors and dumps; has no effect on looks
+    Color color;              // main colour, multiplied with the texture
+    std::string mainTexture;  // texture descriptor, see DrawItem::texture ("" = plain colour)
     Vector2 mainTextureOffset;
     bool operator==(const Material&) const = default;
 };

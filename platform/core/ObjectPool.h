@@ -30,12 +30,12 @@ public:
     GameObject* FindByName(const std::string& name) const;
     GameObject* FindByTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllByTag(const std::string& tag) const;
-    std::vector<GameObject*> AllObjects() const;  // live, non-template, creation order
-    std::vector<GameObject*> Roots() const;       // the same without a parent
+    std::vector<GameObject*> AllObjects() const;                      // live, non-template, creation order
+    std::vector<GameObject*> Roots() const;                           // the same without a parent
     uint64_t CreatedCount() const { return nextCreationOrder_ - 1; }  // objects ever made here
-    uint64_t FreedCount() const { return freedCount_; }                 // and ever freed
+    uint64_t FreedCount() const { return freedCount_; }               // and ever freed
     std::vector<GameObject*> TemplateRoots() const;
-    std::vector<std::string> LiveNames() const;   // every object still in a slot
+    std::vector<std::string> LiveNames() const;  // every object still in a slot
 
     // A copy of the tree (components made, fields not yet copied); each pair is
     // a copied component and its original, for the caller to fill once all exist.

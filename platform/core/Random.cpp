@@ -11,9 +11,7 @@ int Random::Range(int min, int max) {
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t draw;
-    do {
-        draw = Engine::Current().NextRandom();
-    } while (draw >= limit);
+    do { draw = Engine::Current().NextRandom(); } while (draw >= limit);
     return static_cast<int>(min + static_cast<int64_t>(draw % span));
 }
 

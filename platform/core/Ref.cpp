@@ -17,8 +17,7 @@ std::string HandleName(const std::string& signature) {
 namespace refs {
 void FailEmpty(const char* signature, ObjectId id) {
     const std::string handle = HandleName(signature);
-    if (id.IsNull())
-        std::fprintf(stderr, "%s followed while empty: it was never set\n", handle.c_str());
+    if (id.IsNull()) std::fprintf(stderr, "%s followed while empty: it was never set\n", handle.c_str());
     else
         std::fprintf(stderr, "%s followed while empty: its object (id %u.%u) has been destroyed\n", handle.c_str(),
                      id.index, id.generation);

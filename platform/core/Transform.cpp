@@ -34,9 +34,7 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = {s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0};
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? localScale.Scaled(parent_->lossyScale()) : localScale;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? localScale.Scaled(parent_->lossyScale()) : localScale; }
 
 void Transform::SetLossyScale(Vector3 world) {
     Vector3 p = parent_ ? parent_->lossyScale() : Vector3::One();

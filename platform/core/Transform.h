@@ -21,10 +21,10 @@ public:
     Vector3 localEulerAngles;  // degrees; only z turns 2D pictures
     Vector3 localScale = Vector3::One();
 
-    Vector3 position() const;          // world position
+    Vector3 position() const;  // world position
     void SetPosition(Vector3 world);
-    Vector3 lossyScale() const;        // world scale
-    float worldRotationZ() const;      // degrees
+    Vector3 lossyScale() const;    // world scale
+    float worldRotationZ() const;  // degrees
     // Sets the world scale by adjusting the local scale.
     void SetLossyScale(Vector3 world);
 

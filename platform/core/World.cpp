@@ -194,8 +194,7 @@ void World::RunDestruction() {
     if (pendingDestroy_.empty()) return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (const PendingDestroy& p : pendingDestroy_)
-        (p.atGameTime <= gameTime + 1e-9 ? due : later).push_back(p);
+    for (const PendingDestroy& p : pendingDestroy_) (p.atGameTime <= gameTime + 1e-9 ? due : later).push_back(p);
     pendingDestroy_ = std::move(later);
     for (const PendingDestroy& p : due)
         if (GameObject* o = Resolve(p.id)) DestroyNow(o);

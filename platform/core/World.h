@@ -26,13 +26,13 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/BehaviourScheduler.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DrawList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectPool.h"
+#include "platform/core/PointerFrame.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/TickOrder.h"
 #include "platform/core/Time.h"
-#include "platform/core/PointerFrame.h"
-#include "platform/core/DrawList.h"
 
 class Engine;
 
@@ -102,8 +102,8 @@ public:
     size_t RunningRoutineCount() const { return routines_.RunningCount(); }
 
     // ---- hooks filled by other engine services
-    std::function<void()> onInputPhase;       // UI buttons
-    std::function<void()> onSceneLoadPhase;   // scene manager
+    std::function<void()> onInputPhase;      // UI buttons
+    std::function<void()> onSceneLoadPhase;  // scene manager
     // Brings the list up to date with the scene; it holds the previous frame's
     // items, so an unchanged scene changes nothing in it.
     std::function<void(DrawList&)> onDrawPhase;

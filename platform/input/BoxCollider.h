@@ -10,7 +10,8 @@ public:
 
     LocalBox Box() const override { return {center, size}; }
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("center", &BoxCollider::center)
             .Field("size", &BoxCollider::size)
             .template Field<bool>("enabled", &BoxCollider::enabled);

@@ -3,8 +3,8 @@
 // themselves when their object first becomes active and leave the list when it is
 // destroyed; Physics::Raycast tests only that list.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 #include "platform/core/LiveList.h"
+#include "platform/core/Math.h"
 
 struct Bounds {
     Vector3 min, max;  // world units

@@ -7,5 +7,8 @@ class MeshCollider : public Collider {
 public:
     LocalBox Box() const override { return {{}, {1, 1, 0.1f}}; }
 
-    template <class T> static void Describe(T& f) { f.template Field<bool>("enabled", &MeshCollider::enabled); }
+    template <class T>
+    static void Describe(T& f) {
+        f.template Field<bool>("enabled", &MeshCollider::enabled);
+    }
 };

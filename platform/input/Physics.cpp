@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "platform/core/World.h"
-#include "platform/input/Collider.h"
 #include "platform/input/BoxBounds.h"
+#include "platform/input/Collider.h"
 
 namespace {
 // The distance along the (unit) ray at which it enters the box. A ray that starts
@@ -34,9 +34,7 @@ inline bool Enters(const Slab (&slabs)[3], const Bounds& b, float& distance) {
     return true;
 }
 
-Slab SlabOf(float origin, float direction) {
-    return {origin, direction != 0 ? 1 / direction : 0, direction == 0};
-}
+Slab SlabOf(float origin, float direction) { return {origin, direction != 0 ? 1 / direction : 0, direction == 0}; }
 }  // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {

@@ -25,9 +25,9 @@ private:
     struct Touch {
         int64_t finger;
         Vector2 position;
-        bool began;   // has not been seen by a frame yet
-        bool moved;   // moved since the previous frame
-        bool ended;   // lifted; reported once as Ended, then dropped
+        bool began;  // has not been seen by a frame yet
+        bool moved;  // moved since the previous frame
+        bool ended;  // lifted; reported once as Ended, then dropped
     };
     std::vector<Touch> touches_;
     bool mouseHeld_ = false;

@@ -6,9 +6,9 @@
 // Button at or above that target; if that button is not interactable, or there
 // is none, the press does nothing. Releasing over the same button clicks it;
 // releasing elsewhere does not.
-#include "platform/core/Ref.h"
 #include "platform/core/Math.h"
 #include "platform/core/PointerFrame.h"
+#include "platform/core/Ref.h"
 
 class Button;
 

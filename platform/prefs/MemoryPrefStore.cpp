@@ -23,26 +23,14 @@ std::string MemoryPrefStore::GetString(const std::string& key, const std::string
     return value ? *value : fallback;
 }
 
-bool MemoryPrefStore::HasKey(const std::string& key) const {
-    return values_.count(key) != 0;
-}
+bool MemoryPrefStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-void MemoryPrefStore::SetInt(const std::string& key, int value) {
-    Set(key, value);
-}
+void MemoryPrefStore::SetInt(const std::string& key, int value) { Set(key, value); }
 
-void MemoryPrefStore::SetFloat(const std::string& key, float value) {
-    Set(key, value);
-}
+void MemoryPrefStore::SetFloat(const std::string& key, float value) { Set(key, value); }
 
-void MemoryPrefStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
-}
+void MemoryPrefStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-std::map<std::string, PrefValue> MemoryPrefStore::All() const {
-    return values_;
-}
+std::map<std::string, PrefValue> MemoryPrefStore::All() const { return values_; }
 
-void MemoryPrefStore::Set(const std::string& key, PrefValue value) {
-    values_.insert_or_assign(key, std::move(value));
-}
+void MemoryPrefStore::Set(const std::string& key, PrefValue value) { values_.insert_or_assign(key, std::move(value)); }

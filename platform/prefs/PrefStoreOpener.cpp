@@ -51,8 +51,8 @@ bool EnsureFolder(const std::string& path, std::vector<std::string>& messages) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) return true;
-    messages.push_back("Preference store folder " + folder.string() + " could not be created (" +
-                       error.message() + ")" + kNotSaved);
+    messages.push_back("Preference store folder " + folder.string() + " could not be created (" + error.message() +
+                       ")" + kNotSaved);
     return false;
 }
 
@@ -75,8 +75,8 @@ std::unique_ptr<PrefStore> StartOver(const std::string& path, const std::string&
     if (error)
         return Unsaved(messages, "Preference store " + path + " could not be read (" + reason +
                                      ") and could not be moved aside (" + error.message() + ")");
-    messages.push_back("Preference store " + path + " could not be read (" + reason + "); moved it aside to " +
-                       aside + " and starting from defaults.");
+    messages.push_back("Preference store " + path + " could not be read (" + reason + "); moved it aside to " + aside +
+                       " and starting from defaults.");
     SqlitePrefStore::Opened fresh = SqlitePrefStore::Open(path);
     if (fresh.store) return std::move(fresh.store);
     return Unsaved(messages, "Preference store " + path + " could not be started afresh (" + fresh.reason + ")");
@@ -96,12 +96,9 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<st
 
     SqlitePrefStore::Opened opened = SqlitePrefStore::Open(path);
     switch (opened.problem) {
-        case SqlitePrefStore::Problem::None:
-            return std::move(opened.store);
-        case SqlitePrefStore::Problem::Unreadable:
-            return StartOver(path, opened.reason, messages);
-        case SqlitePrefStore::Problem::Unavailable:
-            break;
+        case SqlitePrefStore::Problem::None: return std::move(opened.store);
+        case SqlitePrefStore::Problem::Unreadable: return StartOver(path, opened.reason, messages);
+        case SqlitePrefStore::Problem::Unavailable: break;
     }
     return ReportUnavailable(path, opened.reason, messages);
 }

@@ -16,39 +16,25 @@ PrefsState& State() { return Engine::Current().State<PrefsState>(); }
 
 }  // namespace
 
-void Prefs::Use(PrefStore* store) {
-    State().current = store;
-}
+void Prefs::Use(PrefStore* store) { State().current = store; }
 
 PrefStore& Prefs::Store() {
     PrefsState& s = State();
     return s.current != nullptr ? *s.current : s.builtIn;
 }
 
-int Prefs::GetInt(const std::string& key, int fallback) {
-    return Store().GetInt(key, fallback);
-}
+int Prefs::GetInt(const std::string& key, int fallback) { return Store().GetInt(key, fallback); }
 
-float Prefs::GetFloat(const std::string& key, float fallback) {
-    return Store().GetFloat(key, fallback);
-}
+float Prefs::GetFloat(const std::string& key, float fallback) { return Store().GetFloat(key, fallback); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
     return Store().GetString(key, fallback);
 }
 
-bool Prefs::HasKey(const std::string& key) {
-    return Store().HasKey(key);
-}
+bool Prefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 
-void Prefs::SetInt(const std::string& key, int value) {
-    Store().SetInt(key, value);
-}
+void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 
-void Prefs::SetFloat(const std::string& key, float value) {
-    Store().SetFloat(key, value);
-}
+void Prefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    Store().SetString(key, value);
-}
+void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }

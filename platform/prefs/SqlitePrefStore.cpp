@@ -52,18 +52,14 @@ Problem ProblemFor(int code) {
     switch (code & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_FORMAT:
-            return Problem::Unreadable;
-        default:
-            return Problem::Unavailable;
+        case SQLITE_FORMAT: return Problem::Unreadable;
+        default: return Problem::Unavailable;
     }
 }
 
 // Our statements are fixed text, so a plain SQL error while creating or
 // preparing them means the file holds a prefs table of some other shape.
-Problem SchemaProblemFor(int code) {
-    return (code & 0xff) == SQLITE_ERROR ? Problem::Unreadable : ProblemFor(code);
-}
+Problem SchemaProblemFor(int code) { return (code & 0xff) == SQLITE_ERROR ? Problem::Unreadable : ProblemFor(code); }
 
 // SQLite's message, plus the system's when the failure came from the OS, since
 // "unable to open database file" alone doesn't tell the player what to fix.
@@ -142,20 +138,14 @@ std::string ColumnString(sqlite3_stmt* statement, int column) {
 // False for a type number this game never writes.
 bool ReadValue(sqlite3_stmt* row, PrefValue& value) {
     switch (sqlite3_column_int(row, 1)) {
-        case kIntType:
-            value = sqlite3_column_int(row, 2);
-            return true;
+        case kIntType: value = sqlite3_column_int(row, 2); return true;
         case kFloatType:
             // SQLite stores a NaN as NULL.
-            value = sqlite3_column_type(row, 3) == SQLITE_NULL
-                        ? std::numeric_limits<float>::quiet_NaN()
-                        : static_cast<float>(sqlite3_column_double(row, 3));
+            value = sqlite3_column_type(row, 3) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                               : static_cast<float>(sqlite3_column_double(row, 3));
             return true;
-        case kStringType:
-            value = ColumnString(row, 4);
-            return true;
-        default:
-            return false;
+        case kStringType: value = ColumnString(row, 4); return true;
+        default: return false;
     }
 }
 
@@ -202,13 +192,9 @@ void BindValue(sqlite3_stmt* statement, const PrefValue& value) {
 
 }  // namespace
 
-void SqlitePrefStore::DbCloser::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void SqlitePrefStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePrefStore::Opened SqlitePrefStore::Open(const std::string& path) {
     sqlite3* raw = nullptr;
@@ -234,37 +220,23 @@ SqlitePrefStore::SqlitePrefStore(std::string path, Db db, Statement upsert, Memo
 
 SqlitePrefStore::~SqlitePrefStore() = default;
 
-int SqlitePrefStore::GetInt(const std::string& key, int fallback) const {
-    return cache_.GetInt(key, fallback);
-}
+int SqlitePrefStore::GetInt(const std::string& key, int fallback) const { return cache_.GetInt(key, fallback); }
 
-float SqlitePrefStore::GetFloat(const std::string& key, float fallback) const {
-    return cache_.GetFloat(key, fallback);
-}
+float SqlitePrefStore::GetFloat(const std::string& key, float fallback) const { return cache_.GetFloat(key, fallback); }
 
 std::string SqlitePrefStore::GetString(const std::string& key, const std::string& fallback) const {
     return cache_.GetString(key, fallback);
 }
 
-bool SqlitePrefStore::HasKey(const std::string& key) const {
-    return cache_.HasKey(key);
-}
+bool SqlitePrefStore::HasKey(const std::string& key) const { return cache_.HasKey(key); }
 
-void SqlitePrefStore::SetInt(const std::string& key, int value) {
-    Set(key, value);
-}
+void SqlitePrefStore::SetInt(const std::string& key, int value) { Set(key, value); }
 
-void SqlitePrefStore::SetFloat(const std::string& key, float value) {
-    Set(key, value);
-}
+void SqlitePrefStore::SetFloat(const std::string& key, float value) { Set(key, value); }
 
-void SqlitePrefStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
-}
+void SqlitePrefStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-std::map<std::string, PrefValue> SqlitePrefStore::All() const {
-    return cache_.All();
-}
+std::map<std::string, PrefValue> SqlitePrefStore::All() const { return cache_.All(); }
 
 // The cache takes the value even when the disk write fails, so the rest of
 // this run sees what the game just set; only the next launch would miss it.

@@ -31,9 +31,13 @@ bool ParseNumbers(const std::string& text, std::vector<float>& out) {
 template <class V>
 V Lerp(const V& a, const V& b, float t);
 template <>
-float Lerp(const float& a, const float& b, float t) { return a + (b - a) * t; }
+float Lerp(const float& a, const float& b, float t) {
+    return a + (b - a) * t;
+}
 template <>
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return Vector3::Lerp(a, b, t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return Vector3::Lerp(a, b, t);
+}
 
 template <class K>
 auto SampleKeys(const std::vector<K>& keys, float time) {

@@ -50,10 +50,10 @@ private:
     void ParseKeyframe(const std::string& keyframe, int number, float& lastTime);
     // A pos, scale, rot or alpha key of a keyframe at `time`; false (with the
     // problem set) when it is unknown or has the wrong count of numbers.
-    bool AddKey(const std::string& where, const std::string& key, const std::string& value,
-                const std::vector<float>& n, float time);
-    bool Wants(const std::string& where, const std::string& key, const std::string& value,
-               const std::vector<float>& n, size_t lo, size_t hi);
+    bool AddKey(const std::string& where, const std::string& key, const std::string& value, const std::vector<float>& n,
+                float time);
+    bool Wants(const std::string& where, const std::string& key, const std::string& value, const std::vector<float>& n,
+               size_t lo, size_t hi);
 
     std::string text_, problem_;
     std::vector<Key<Vector3>> position_, scale_;

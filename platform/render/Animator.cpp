@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectPath.h"
 #include "platform/core/Time.h"
 #include "platform/render/ComponentCast.h"
-#include "platform/core/ObjectPath.h"
 
 namespace {
 std::string Joined(const std::vector<std::string>& names) {

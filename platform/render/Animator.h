@@ -47,7 +47,8 @@ public:
     void Start() override;
     void Update() override;
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("stateNames", &Animator::stateNames)
             .Field("stateDurations", &Animator::stateDurations)
             .Field("stateLoops", &Animator::stateLoops)

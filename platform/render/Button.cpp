@@ -16,8 +16,9 @@ void Button::Click() {
         if (handlerInvoker) {
             handlerInvoker(*this, h);
         } else {
-            std::fprintf(stderr, "Button '%s' was clicked but nothing binds its handler \"%s\" "
-                                 "(the scene module sets Button::handlerInvoker).\n",
+            std::fprintf(stderr,
+                         "Button '%s' was clicked but nothing binds its handler \"%s\" "
+                         "(the scene module sets Button::handlerInvoker).\n",
                          ObjectPath(*gameObject()).c_str(), h.c_str());
         }
     }

@@ -14,8 +14,8 @@ public:
     bool interactable = true;  // false: presses do nothing
     // Handlers by name, e.g. "UIController.LoadShop", called in order on a click.
     std::vector<std::string> onClick;
-    Color pressedTint{0.78f, 0.78f, 0.78f, 1};    // multiplies the Image colour while held
-    Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f}; // multiplies it while not interactable
+    Color pressedTint{0.78f, 0.78f, 0.78f, 1};      // multiplies the Image colour while held
+    Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};  // multiplies it while not interactable
 
     // Set in code, called after the named handlers; not copied by Instantiate.
     std::vector<std::function<void()>> listeners;
@@ -29,7 +29,8 @@ public:
     // Held down with the pointer over it (the pressed look).
     bool IsPressed() const { return pressed_; }
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("interactable", &Button::interactable)
             .Field("onClick", &Button::onClick)
             .Field("pressedTint", &Button::pressedTint)

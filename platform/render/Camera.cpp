@@ -50,6 +50,4 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
             world.z - eye.z};
 }
 
-Ray Camera::ScreenPointToRay(Vector2 screen) const {
-    return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}};
-}
+Ray Camera::ScreenPointToRay(Vector2 screen) const { return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, 0, 1}}; }

@@ -5,8 +5,8 @@
 // height, and the visible width follows the screen's aspect. Screen points are
 // pixels from the top-left corner, y down. The camera's rotation is not used.
 #include "platform/core/Behaviour.h"
-#include "platform/core/Math.h"
 #include "platform/core/LiveList.h"
+#include "platform/core/Math.h"
 
 struct Ray {
     Vector3 origin;
@@ -15,8 +15,7 @@ struct Ray {
 
 class Camera : public Component {
 public:
-
-    float orthographicSize = 5;   // half the visible height, world units
+    float orthographicSize = 5;  // half the visible height, world units
     Color backgroundColor{0.2f, 0.2f, 0.2f, 1};
 
     // The camera of the active object tagged "MainCamera", else the first active
@@ -32,7 +31,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
     }
 

@@ -8,13 +8,14 @@
 class Canvas : public Component {
 public:
     Vector2 referenceResolution{1080, 1800};  // canvas units that fit the screen
-    int sortingOrder = 0;  // canvases draw in this order (higher on top), ties in hierarchy order
+    int sortingOrder = 0;                     // canvases draw in this order (higher on top), ties in hierarchy order
 
     // Screen pixels per canvas unit: min(screen width / reference width,
     // screen height / reference height).
     float ScaleFactor() const;
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("referenceResolution", &Canvas::referenceResolution)
             .Field("sortingOrder", &Canvas::sortingOrder)
             .template Field<bool>("enabled", &Canvas::enabled);

@@ -150,15 +150,14 @@ void DrawListBuilder::CollectWorld(uint32_t index, const WorldPlacement& at, flo
     for (uint32_t k = 0; k < node.partCount; ++k) {
         Component* c = parts[k].component;
         switch (parts[k].role) {
-            case DrawableTree::Role::Animator:
-                fades = true;
-                break;
+            case DrawableTree::Role::Animator: fades = true; break;
             case DrawableTree::Role::Renderer:
             case DrawableTree::Role::TextMesh:
                 if (!c->enabled) break;
                 if (!placed) screen = screen_.ToScreen(at.position);
                 placed = true;
-                if (parts[k].role == DrawableTree::Role::Renderer) AddQuad(static_cast<const Renderer&>(*c), at, screen);
+                if (parts[k].role == DrawableTree::Role::Renderer)
+                    AddQuad(static_cast<const Renderer&>(*c), at, screen);
                 else AddLabel(static_cast<const TextMesh&>(*c), at, screen);
                 break;
             case DrawableTree::Role::Canvas:

@@ -7,9 +7,9 @@
 // switched off is drawn. Without a main camera only the UI is drawn.
 //
 // A builder keeps the list it last filled in step with the scene: each frame it
-// walks the part of the scene that can draw (DrawableTree) once, and an item whose source did not change keeps its place
-// and its strings (they are compared, and copied only when they differ). The
-// world items are sorted again only when their depths or sorting orders moved.
+// walks the part of the scene that can draw (DrawableTree) once, and an item whose source did not change keeps its
+// place and its strings (they are compared, and copied only when they differ). The world items are sorted again only
+// when their depths or sorting orders moved.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,13 +76,13 @@ private:
 
     const Camera* camera_ = nullptr;
     ScreenMap screen_;
-    std::vector<Source> world_;   // hierarchy order
-    std::vector<Depth> depths_;   // of world_, this frame
+    std::vector<Source> world_;        // hierarchy order
+    std::vector<Depth> depths_;        // of world_, this frame
     std::vector<Depth> sortedDepths_;  // the depths order_ was sorted for
-    std::vector<uint32_t> order_;  // world_ indices, drawing order
+    std::vector<uint32_t> order_;      // world_ indices, drawing order
     std::vector<Source> ui_;
     KeptRoots roots_;
-    DrawableTree tree_;  // of roots_
+    DrawableTree tree_;                   // of roots_
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
 };
 

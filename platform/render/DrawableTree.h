@@ -25,7 +25,7 @@ public:
     };
     struct Node {
         GameObject* object;
-        uint32_t end;    // one past the last node of its subtree
+        uint32_t end;  // one past the last node of its subtree
         uint32_t firstPart, partCount;
     };
 

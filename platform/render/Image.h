@@ -12,7 +12,8 @@ public:
     // off for decorations that must let presses through.
     bool raycastTarget = true;
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("sprite", &Image::sprite)
             .Field("color", &Image::color)
             .Field("raycastTarget", &Image::raycastTarget)

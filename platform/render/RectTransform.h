@@ -32,7 +32,8 @@ public:
     // Pixels per canvas unit for an object: that of the nearest Canvas at or above it, else 1.
     static float ScaleOf(const GameObject& object);
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("anchor", &RectTransform::anchor)
             .Field("anchoredPosition", &RectTransform::anchoredPosition)
             .Field("sizeDelta", &RectTransform::sizeDelta)

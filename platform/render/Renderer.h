@@ -11,7 +11,8 @@ public:
     Material material;
     int sortingOrder = 0;  // among items at the same depth, higher draws later (on top)
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.Field("material", &Renderer::material)
             .Field("sortingOrder", &Renderer::sortingOrder)
             .template Field<bool>("enabled", &Renderer::enabled);

@@ -6,10 +6,11 @@
 
 class Text : public TextLabel {
 public:
-    float fontSize = 40;  // line height in canvas units; scales with the canvas
+    float fontSize = 40;                      // line height in canvas units; scales with the canvas
     TextAlign alignment = TextAlign::Center;  // within the rect's width
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.template Field<std::string>("text", &Text::text)
             .template Field<Color>("color", &Text::color)
             .Field("fontSize", &Text::fontSize)

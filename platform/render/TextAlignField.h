@@ -2,8 +2,8 @@
 // Lets scene files write a text alignment as "Left", "Center" or "Right".
 #include <string>
 
-#include "platform/core/Fields.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/Fields.h"
 
 template <>
 struct FieldIO<TextAlign> {

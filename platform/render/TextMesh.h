@@ -11,9 +11,10 @@ public:
     float characterSize = 0.5f;  // line height in world units at scale 1
     // Left: the text starts at the object's position; Right: it ends there.
     TextAlign alignment = TextAlign::Center;
-    int sortingOrder = 0;        // as for Renderer
+    int sortingOrder = 0;  // as for Renderer
 
-    template <class T> static void Describe(T& f) {
+    template <class T>
+    static void Describe(T& f) {
         f.template Field<std::string>("text", &TextMesh::text)
             .template Field<Color>("color", &TextMesh::color)
             .Field("characterSize", &TextMesh::characterSize)

@@ -45,7 +45,8 @@ void VisitTree(GameObject* o, const Rect& parentRect, float scale, float alpha, 
         rect = rt->Place(parentRect, scale);
     }
     visit({o, rect, scale, alpha});
-    for (Transform* child : o->transform().children()) VisitTree(child->gameObject(), rect, scale, alpha, screen, visit);
+    for (Transform* child : o->transform().children())
+        VisitTree(child->gameObject(), rect, scale, alpha, screen, visit);
 }
 }  // namespace
 

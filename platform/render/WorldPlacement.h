@@ -24,7 +24,9 @@ inline WorldPlacement PlacedUnder(const WorldPlacement& up, const Transform& t) 
     return {up.position + offset, t.localScale.Scaled(up.scale), up.rotation + t.localEulerAngles.z};
 }
 
-inline WorldPlacement RootPlacement(const Transform& t) { return {t.localPosition, t.localScale, t.localEulerAngles.z}; }
+inline WorldPlacement RootPlacement(const Transform& t) {
+    return {t.localPosition, t.localScale, t.localEulerAngles.z};
+}
 
 // The same sums as Transform::position(), lossyScale() and worldRotationZ().
 inline WorldPlacement PlacementOf(const Transform& t) {

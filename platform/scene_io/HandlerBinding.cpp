@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "platform/core/NumberText.h"
+#include "platform/core/ObjectPath.h"
 #include "platform/core/World.h"
 #include "platform/render/Button.h"
-#include "platform/core/ObjectPath.h"
 
 namespace {
 struct ParsedHandler {

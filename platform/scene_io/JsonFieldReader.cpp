@@ -22,7 +22,8 @@ bool LooksMangled(const std::string& word) {
     size_t i = word[0] == 'N' ? 1 : 0;
     size_t digits = i;
     while (digits < word.size() && std::isdigit(static_cast<unsigned char>(word[digits]))) ++digits;
-    return digits > i && digits < word.size() && (std::isalpha(static_cast<unsigned char>(word[digits])) || word[digits] == '_');
+    return digits > i && digits < word.size() &&
+           (std::isalpha(static_cast<unsigned char>(word[digits])) || word[digits] == '_');
 }
 
 // The engine's component references report "has no <typeid name> component";
@@ -204,7 +205,8 @@ GameObject* JsonFieldReader::ReadObject() {
         if (!found) Fail(problem);
         return found;
     }
-    if (value_.is_object() && value_.size() == 1 && value_.contains("template")) return ReadTemplate(value_["template"]);
+    if (value_.is_object() && value_.size() == 1 && value_.contains("template"))
+        return ReadTemplate(value_["template"]);
     Expected("an object path such as \"Canvas/MoneyText\", {\"template\": \"Name\"} or null");
 }
 

@@ -15,7 +15,9 @@ NamedMaterials NamedMaterials::Parse(const Json& table, const std::string& file)
         throw SceneFileError(file + ": \"materials\" should map material names to materials, got " + ShortJson(table));
     for (auto it = table.begin(); it != table.end(); ++it) {
         SourcePlace place{file, it.key(), "", "", ""};
-        if (!it.value().is_object()) throw SceneFileError(place.Message("expected {\"color\": ..., \"texture\": ..., \"offset\": ...}, got " + ShortJson(it.value())));
+        if (!it.value().is_object())
+            throw SceneFileError(place.Message("expected {\"color\": ..., \"texture\": ..., \"offset\": ...}, got " +
+                                               ShortJson(it.value())));
         Material m;
         JsonFieldReader(it.value(), place, nullptr).ReadInlineMaterial(m);
         if (m.name.empty()) m.name = it.key();

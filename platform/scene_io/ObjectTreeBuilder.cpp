@@ -53,12 +53,14 @@ void ObjectTreeBuilder::BuildAll(const Json& top) {
         BuildObject(top, nullptr, fileTop.WithField("object"));
         return;
     }
-    if (!top.is_array()) throw SceneFileError(fileTop.Message("\"objects\" should be an array of objects, got " + ShortJson(top)));
+    if (!top.is_array())
+        throw SceneFileError(fileTop.Message("\"objects\" should be an array of objects, got " + ShortJson(top)));
     for (size_t i = 0; i < top.size(); ++i) BuildObject(top[i], nullptr, fileTop.WithField(Indexed("objects", i)));
 }
 
 std::string ObjectTreeBuilder::ReadName(const Json& desc, const SourcePlace& at) {
-    if (!desc.is_object()) throw SceneFileError(at.Message("expected an object {\"name\": ...}, got " + ShortJson(desc)));
+    if (!desc.is_object())
+        throw SceneFileError(at.Message("expected an object {\"name\": ...}, got " + ShortJson(desc)));
     if (!desc.contains("name") || !desc["name"].is_string() || desc["name"].get<std::string>().empty())
         throw SceneFileError(at.Message("an object needs a \"name\" (a non-empty string)"));
     std::string name = desc["name"].get<std::string>();
@@ -70,10 +72,9 @@ std::string ObjectTreeBuilder::ReadName(const Json& desc, const SourcePlace& at)
 GameObject* ObjectTreeBuilder::BuildObject(const Json& desc, GameObject* parent, const SourcePlace& at) {
     const std::string name = ReadName(desc, at);
     SourcePlace place{file_, "", at.object.empty() ? name : at.object + "/" + name, "", ""};
-    RejectUnknownKeys(desc,
-                      {"name", "tag", "active", "position", "rotation", "scale", "dontDestroyOnLoad", "components",
-                       "children"},
-                      place.Describe());
+    RejectUnknownKeys(
+        desc, {"name", "tag", "active", "position", "rotation", "scale", "dontDestroyOnLoad", "components", "children"},
+        place.Describe());
 
     GameObject* o = world_.CreateObject(name);
     if (parent) {
@@ -106,8 +107,10 @@ GameObject* ObjectTreeBuilder::BuildObject(const Json& desc, GameObject* parent,
 
 void ObjectTreeBuilder::ReadTransform(GameObject* o, const Json& desc, const SourcePlace& place) {
     Transform& t = o->transform();
-    if (desc.contains("position")) JsonFieldReader(desc["position"], place.WithField("position"), nullptr).Read(t.localPosition);
-    if (desc.contains("rotation")) JsonFieldReader(desc["rotation"], place.WithField("rotation"), nullptr).Read(t.localEulerAngles);
+    if (desc.contains("position"))
+        JsonFieldReader(desc["position"], place.WithField("position"), nullptr).Read(t.localPosition);
+    if (desc.contains("rotation"))
+        JsonFieldReader(desc["rotation"], place.WithField("rotation"), nullptr).Read(t.localEulerAngles);
     if (desc.contains("scale")) JsonFieldReader(desc["scale"], place.WithField("scale"), nullptr).Read(t.localScale);
 }
 
@@ -153,7 +156,8 @@ void ObjectTreeBuilder::AddComponent(GameObject* o, const Json& entry, const Sou
             continue;
         }
         if (!info)
-            throw SceneFileError(place.WithField(key).Message("unknown field (" + type->name + " has: " + FieldNames(*type) + ")"));
+            throw SceneFileError(
+                place.WithField(key).Message("unknown field (" + type->name + " has: " + FieldNames(*type) + ")"));
         pending_.push_back({c, info, &it.value(), place.WithField(key)});
     }
 }
@@ -171,7 +175,8 @@ void ObjectTreeBuilder::CheckHandlers() const {
     // Reading the field has already made sure it is an array of strings.
     for (const HandlerList& list : handlerLists_) {
         for (size_t i = 0; i < list.names->size(); ++i) {
-            std::string problem = CheckHandlerName((*list.names)[i].get<std::string>(), list.object, kind_ == Kind::Scene);
+            std::string problem =
+                CheckHandlerName((*list.names)[i].get<std::string>(), list.object, kind_ == Kind::Scene);
             if (!problem.empty()) throw SceneFileError(list.place.WithElement(i).Message(problem));
         }
     }

@@ -68,6 +68,6 @@ private:
     std::vector<PendingField> pending_;
     std::vector<HandlerList> handlerLists_;
     std::unordered_map<std::string, std::vector<GameObject*>> byPath_;
-    std::unordered_map<const GameObject*, std::string> pathOf_;  // reference path of each object
+    std::unordered_map<const GameObject*, std::string> pathOf_;             // reference path of each object
     std::unordered_map<std::string, std::vector<std::string>> childNames_;  // by parent's path
 };

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/World.h"
 #include "platform/core/ObjectPath.h"
+#include "platform/core/World.h"
 #include "platform/scene_io/SceneJson.h"
 
 namespace {

@@ -29,7 +29,8 @@ Json ReadDocument(const std::string& path, const std::string& shown, const char*
     if (!doc.is_object()) throw SceneFileError(shown + ": expected " + shape + ", got " + ShortJson(doc));
     if (mayInclude) RejectUnknownKeys(doc, {body, "materials", "include"}, shown);
     else RejectUnknownKeys(doc, {body, "materials"}, shown);
-    if (!doc.contains(body)) throw SceneFileError(shown + ": the file has no \"" + body + "\" (expected " + shape + ")");
+    if (!doc.contains(body))
+        throw SceneFileError(shown + ": the file has no \"" + body + "\" (expected " + shape + ")");
     NamedMaterials::Shared();  // a broken shared file is reported even where no material uses it
     return doc;
 }

@@ -18,7 +18,7 @@ struct SceneTable {
             files[name] = "";
         }
     }
-    std::vector<std::string> names;  // in the order messages list them
+    std::vector<std::string> names;                      // in the order messages list them
     std::unordered_map<std::string, std::string> files;  // "" for assets/scenes/<name>.json
 };
 
@@ -32,7 +32,6 @@ struct SceneState {
 
 SceneState& State() { return Engine::Current().State<SceneState>(); }
 SceneTable& Table() { return State().table; }
-
 
 std::string FileOf(const std::string& name) {
     auto it = Table().files.find(name);

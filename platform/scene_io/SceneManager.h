@@ -19,8 +19,8 @@ public:
     // reported at once (SceneFileError).
     static void LoadScene(const std::string& name);
     // Loads now: destroys every object not kept across scene loads, tells the
-    // Engine's scene-load listeners, builds the scene, runs Awake. Throws SceneFileError, leaving no part of the new scene.
-    // Called from an Awake of a scene being loaded, it waits for the end of the frame.
+    // Engine's scene-load listeners, builds the scene, runs Awake. Throws SceneFileError, leaving no part of the new
+    // scene. Called from an Awake of a scene being loaded, it waits for the end of the frame.
     static void LoadNow(const std::string& name);
     // Asks for the active scene to be loaded again at the end of this frame.
     static void ReloadActiveScene();

@@ -15,6 +15,6 @@ struct SourcePlace {
     std::string Message(const std::string& problem) const { return Describe() + ": " + problem; }
 
     SourcePlace WithField(const std::string& name) const;
-    SourcePlace WithElement(size_t index) const;   // field[index]
+    SourcePlace WithElement(size_t index) const;           // field[index]
     SourcePlace WithMember(const std::string& key) const;  // field.key
 };

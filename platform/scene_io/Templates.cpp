@@ -75,12 +75,14 @@ bool Templates::IsLoading(const std::string& name) {
 
 GameObject* Templates::Get(const std::string& name) {
     if (!IsValidName(name))
-        throw SceneFileError("Template name \"" + name + "\" is not allowed: a template name has only letters, digits, '-' and '_'");
+        throw SceneFileError("Template name \"" + name +
+                             "\" is not allowed: a template name has only letters, digits, '-' and '_'");
     World& world = World::Current();
     TemplateCache& cache = CacheOf(world);
     if (auto it = cache.roots.find(name); it != cache.roots.end())
         if (GameObject* root = it->second.Get()) return root;
-    if (IsLoading(name)) throw SceneFileError("Template \"" + name + "\" refers back to itself while it is being loaded");
+    if (IsLoading(name))
+        throw SceneFileError("Template \"" + name + "\" refers back to itself while it is being loaded");
     const std::string path = AssetPaths::TemplateFile(name);
     if (!Exists(name))
         throw SceneFileError("No template \"" + name + "\": " + AssetPaths::Display(path) + " does not exist");

@@ -15,10 +15,10 @@ struct RecordedFrames {
     std::vector<PointerFrame> seen;
     int framesLeft = 1000;
     PointerDriver driver{tracker, [this] {
-        if (framesLeft-- <= 0) return false;
-        seen.push_back(tracker.NextFrame());
-        return true;
-    }};
+                             if (framesLeft-- <= 0) return false;
+                             seen.push_back(tracker.NextFrame());
+                             return true;
+                         }};
 };
 
 void ExpectAt(const PointerFrame& f, Vector2 at, const char* what) {

@@ -2,12 +2,12 @@
 // name the script line, preferences in and out, and broken scenes.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -31,8 +31,8 @@ RunResult RunBistro(const std::string& args, const std::string& script = "") {
     const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
     std::ofstream(in) << script;
     std::string cmd = std::string(BISTRO_BINARY) + " --headless --scene-file Basic=" + Fixture("Basic.json") +
-                      " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out +
-                      " 2>" + err;
+                      " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out + " 2>" +
+                      err;
     int raw = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -135,12 +135,15 @@ TEST(RunnerTest, ABadNumberInAScriptNamesTheLineAndTheArgument) {
 
 TEST(RunnerTest, PreferencesGoInFromTheCommandLineAndScriptAndOutAsJson) {
     const std::string dump = testing::TempDir() + "runner-prefs-" + std::to_string(::getpid()) + ".json";
-    RunResult r = RunBistro("--scene Basic --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:3 "
-                            "--set-pref Level-3=float:41.5 --dump-prefs " + dump + " --script -",
-                            "expect-pref gameMode CAREER\nexpect-pref careerLevelID 3\nexpect-pref Level-3 41.5\n"
-                            "set-pref PlayerMoney int 120\nexpect-pref PlayerMoney 120\n");
+    RunResult r = RunBistro(
+        "--scene Basic --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:3 "
+        "--set-pref Level-3=float:41.5 --dump-prefs " +
+            dump + " --script -",
+        "expect-pref gameMode CAREER\nexpect-pref careerLevelID 3\nexpect-pref Level-3 41.5\n"
+        "set-pref PlayerMoney int 120\nexpect-pref PlayerMoney 120\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadAll(dump), "{\"Level-3\": 41.5, \"PlayerMoney\": 120, \"careerLevelID\": 3, \"gameMode\": \"CAREER\"}\n");
+    EXPECT_EQ(ReadAll(dump),
+              "{\"Level-3\": 41.5, \"PlayerMoney\": 120, \"careerLevelID\": 3, \"gameMode\": \"CAREER\"}\n");
 }
 
 TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {

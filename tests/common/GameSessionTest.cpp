@@ -34,17 +34,16 @@ TEST_P(GameSessionTest, IsGoneAfterTheNextSceneLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     LeftOvers, GameSessionTest,
-    ::testing::Values(
-        LeftOver{"a candy in hand", [](GameSession& s) { s.canDeliverCandy = true; },
-                 [](const GameSession& s) { return !s.canDeliverCandy; }},
-        LeftOver{"a drink in hand", [](GameSession& s) { s.canDeliverSideRequest = true; },
-                 [](const GameSession& s) { return !s.canDeliverSideRequest; }},
-        LeftOver{"an item in hand", [](GameSession& s) { s.itemIsInHand = true; },
-                 [](const GameSession& s) { return !s.itemIsInHand; }},
-        LeftOver{"a tutorial step", [](GameSession& s) { s.currentTutorialStep = 7; },
-                 [](const GameSession& s) { return s.currentTutorialStep == 0; }},
-        LeftOver{"the money made", [](GameSession& s) { s.totalMoneyMade = 480; },
-                 [](const GameSession& s) { return s.totalMoneyMade == 0; }}),
+    ::testing::Values(LeftOver{"a candy in hand", [](GameSession& s) { s.canDeliverCandy = true; },
+                               [](const GameSession& s) { return !s.canDeliverCandy; }},
+                      LeftOver{"a drink in hand", [](GameSession& s) { s.canDeliverSideRequest = true; },
+                               [](const GameSession& s) { return !s.canDeliverSideRequest; }},
+                      LeftOver{"an item in hand", [](GameSession& s) { s.itemIsInHand = true; },
+                               [](const GameSession& s) { return !s.itemIsInHand; }},
+                      LeftOver{"a tutorial step", [](GameSession& s) { s.currentTutorialStep = 7; },
+                               [](const GameSession& s) { return s.currentTutorialStep == 0; }},
+                      LeftOver{"the money made", [](GameSession& s) { s.totalMoneyMade = 480; },
+                               [](const GameSession& s) { return s.totalMoneyMade == 0; }}),
     [](const ::testing::TestParamInfo<LeftOver>& info) {
         std::string name;
         for (char c : info.param.what)

@@ -40,7 +40,8 @@ TEST(Tags, EveryTagInTheSceneAndTemplateFilesIsKnown) {
             if (entry.path().extension() != ".json") continue;
             ++files;
             for (const std::string& tag : TagsIn(entry.path()))
-                EXPECT_TRUE(Known(tag)) << entry.path().filename().string() << " names the unknown tag \"" << tag << "\"";
+                EXPECT_TRUE(Known(tag)) << entry.path().filename().string() << " names the unknown tag \"" << tag
+                                        << "\"";
         }
     }
     EXPECT_GT(files, 0) << "no scene or template files under " << BISTRO_ASSETS_DIR;

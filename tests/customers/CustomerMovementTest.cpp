@@ -72,8 +72,8 @@ struct PatienceCase {
 
 TEST_F(CustomerMovementTest, PatienceRunsDownInTwentyFiveSecondsShowingMoodAndColour) {
     CustomerController* c = Seated("Customer-Ann");
-    const PatienceCase table[] = {{0.1f, 0, 0},  {12.4f, 0, 0}, {12.6f, 1, 1}, {18.7f, 1, 1},
-                                  {18.8f, 2, 1}, {24.9f, 2, 1}};
+    const PatienceCase table[] = {{0.1f, 0, 0},  {12.4f, 0, 0}, {12.6f, 1, 1},
+                                  {18.7f, 1, 1}, {18.8f, 2, 1}, {24.9f, 2, 1}};
     float elapsed = 0;
     for (const PatienceCase& row : table) {
         h.Seconds(row.afterSeated - elapsed);
@@ -82,7 +82,8 @@ TEST_F(CustomerMovementTest, PatienceRunsDownInTwentyFiveSecondsShowingMoodAndCo
         EXPECT_EQ(BarLook(c), c->patience.availablePatienceBarColors[row.barColour]) << row.afterSeated << " s";
         EXPECT_EQ(c->patience.moodIndex, row.mood) << row.afterSeated << " s";
         EXPECT_EQ(FaceLook(c), c->patience.customerMoods[row.mood].mainTexture) << row.afterSeated << " s";
-        EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, c->patience.currentCustomerPatience / 30, 1e-5f);
+        EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, c->patience.currentCustomerPatience / 30,
+                    1e-5f);
         EXPECT_FALSE(c->isLeaving) << row.afterSeated << " s";
     }
     h.Seconds(0.2f);

@@ -83,7 +83,8 @@ TEST_F(CustomerOrderTest, ADishWithADrinkStacksTheDishAboveTheDrink) {
     const Vector3 spot = c->order.positionDummy->transform().position();
 
     EXPECT_NEAR(dish.lossyScale().x, 0.32f, 1e-5f);
-    ExpectNear(dish.position(), Vector3(bubble.position().x - 0.07f * bubble.lossyScale().x - 0.05f, spot.y + 0.25f), "dish");
+    ExpectNear(dish.position(), Vector3(bubble.position().x - 0.07f * bubble.lossyScale().x - 0.05f, spot.y + 0.25f),
+               "dish");
     EXPECT_EQ(drink.parent(), &bubble);
     EXPECT_NEAR(drink.lossyScale().x, 0.49f, 1e-5f);
     EXPECT_NEAR(drink.lossyScale().y, 0.49f, 1e-5f);
@@ -105,7 +106,8 @@ TEST_F(CustomerOrderTest, ADrinkOnlyOrderShowsTheBrewedDrinkLargeAndHidesTheDish
     EXPECT_NEAR(drink.position().y, c->order.positionDummy->transform().position().y, 1e-4f);
     EXPECT_NEAR(drink.lossyScale().x, 0.735f, 1e-5f);
     EXPECT_EQ(c->order.sideReq->GetComponent<Renderer>()->material.mainTexture, "glyph:☕") << "coffee shows brewed";
-    EXPECT_EQ(c->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10})) << "the hidden dish still has its list";
+    EXPECT_EQ(c->order.productIngredientsIDs, (std::vector<int>{1, 2, 5, 4, 10}))
+        << "the hidden dish still has its list";
 }
 
 TEST_F(CustomerOrderTest, AFixedDrinkWinsOverTheRandomDraw) {
@@ -140,9 +142,8 @@ TEST_F(CustomerOrderTest, OnlyTheFirstTotalIngredientsIdsMakeTheOrder) {
     record->totalIngredients = 3;
     record->ingredientsIDs = {1, 2, 5, 4, 10};
     shortStack->SetActive(false);
-    CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, 0, [&](CustomerController& t) {
-        t.order.availableProducts = {shortStack};
-    });
+    CustomerController* c = h.SpawnCustomer("Customer-Ann", kSeat, 0,
+                                            [&](CustomerController& t) { t.order.availableProducts = {shortStack}; });
     EXPECT_EQ(c->order.customerNeeds, 0);
     EXPECT_EQ(c->order.productIngredients, 3);
     EXPECT_EQ(c->order.productIngredientsIDs, (std::vector<int>{1, 2, 5}));
@@ -167,7 +168,8 @@ TEST_F(CustomerOrderTest, OrdersNameTheCustomerTheDishTheDrinkAndThePatience) {
 
     Log::Clear();
     CustomerController* thirsty = h.SpawnCustomer("Customer-Tutorial-3", kSeat);
-    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{thirsty->order.customerName + " only wants a drink! (no main order)"}));
+    EXPECT_EQ(Log::Lines(),
+              (std::vector<std::string>{thirsty->order.customerName + " only wants a drink! (no main order)"}));
 }
 
 TEST(CustomerCareerOrderTest, CareerCustomersOrderTheLevelsDishes) {

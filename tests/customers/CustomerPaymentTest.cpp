@@ -66,7 +66,9 @@ protected:
         courier->job = std::move(job);
         h.StepExact(1);
     }
-    std::string Face(CustomerController* c) { return c->patience.customerBody->GetComponent<Renderer>()->material.mainTexture; }
+    std::string Face(CustomerController* c) {
+        return c->patience.customerBody->GetComponent<Renderer>()->material.mainTexture;
+    }
 
     GameScene h;
     Courier* courier = nullptr;
@@ -178,7 +180,8 @@ TEST_F(CustomerPaymentTest, DishThenDrinkPaysInTheFrameTheDrinkArrives) {
     CustomerController* c = BaconAndCoffee();
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });
     EXPECT_TRUE(c->order.mainOrderIsFulfilled);
-    EXPECT_FALSE(c->order.productImage->transform().GetChild(0)->gameObject()->activeSelf()) << "the dish is ticked off";
+    EXPECT_FALSE(c->order.productImage->transform().GetChild(0)->gameObject()->activeSelf())
+        << "the dish is ticked off";
     EXPECT_TRUE(h.Played(13));
     EXPECT_EQ(Session().totalMoneyMade, 0);
     EXPECT_FALSE(c->isLeaving);
@@ -258,7 +261,8 @@ TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersTha
     candy->SetTag("deliveryCandy");
     GameObject* drink = GameObject::Create("SideRequest-Type-03");
     drink->SetTag("deliverySideRequest");
-    for (GameObject* o : {candy, drink}) o->transform().localPosition = thirsty->transform().position() + Vector3(0.3f, 0, 0);
+    for (GameObject* o : {candy, drink})
+        o->transform().localPosition = thirsty->transform().position() + Vector3(0.3f, 0, 0);
 
     Session().canDeliverCandy = true;
     Session().canDeliverSideRequest = true;

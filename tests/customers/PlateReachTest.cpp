@@ -10,8 +10,8 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "serving/PlateController.h"
-#include "tests/support/GameScene.h"
 #include "tests/support/ExactDistance.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 constexpr float kReach = 1.1f;
@@ -63,12 +63,11 @@ TEST_P(PlateReach, OnlyACloserPlateIsHandedOver) {
     EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, c.handedOver ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, PlateReach,
-    testing::Values(ReachCase{"CustomerAtReach", false, kReach, false},
-                    ReachCase{"CustomerJustInside", false, kReach - 0.001f, true},
-                    ReachCase{"BubbleAtReach", true, kReach, false},
-                    ReachCase{"BubbleJustInside", true, kReach - 0.001f, true}),
-    [](const testing::TestParamInfo<ReachCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Distances, PlateReach,
+                         testing::Values(ReachCase{"CustomerAtReach", false, kReach, false},
+                                         ReachCase{"CustomerJustInside", false, kReach - 0.001f, true},
+                                         ReachCase{"BubbleAtReach", true, kReach, false},
+                                         ReachCase{"BubbleJustInside", true, kReach - 0.001f, true}),
+                         [](const testing::TestParamInfo<ReachCase>& info) { return info.param.what; });
 
 }  // namespace

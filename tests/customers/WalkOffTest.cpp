@@ -44,8 +44,8 @@ TEST_F(WalkOff, PatienceKeepsRunningDownWhileLeaving) {
     const float before = c->patience.currentCustomerPatience;
     h.Seconds(0.5f);
     EXPECT_NEAR(c->patience.currentCustomerPatience, before - 0.6f, 0.01f) << "1.2 units a second, leaving or not";
-    EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, c->patience.currentCustomerPatience / c->patience.customerPatience,
-                1e-5f);
+    EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y,
+                c->patience.currentCustomerPatience / c->patience.customerPatience, 1e-5f);
 }
 
 TEST_F(WalkOff, TheBobFollowsTheGameClockAlone) {

@@ -67,9 +67,9 @@ TEST_F(TutorialCustomers, TheFirstOneOpensStepZero) {
 
 struct NextCase {
     const char* what;
-    int stepWhenFree;  // the step in force when the next customer may come
-    int customerId;    // the tutorialCustomerID that comes; 0 for none
-    int stepOnArrival; // the step its arrival opens
+    int stepWhenFree;   // the step in force when the next customer may come
+    int customerId;     // the tutorialCustomerID that comes; 0 for none
+    int stepOnArrival;  // the step its arrival opens
 };
 
 class NextTutorialCustomer : public TutorialCustomers, public testing::WithParamInterface<NextCase> {};
@@ -99,8 +99,7 @@ TEST_P(NextTutorialCustomer, IsChosenByTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, NextTutorialCustomer,
                          testing::Values(NextCase{"SecondAtStep6", 6, 2, 7}, NextCase{"ThirdAtStep8", 8, 3, 9},
-                                         NextCase{"FirstAgainAtStep0", 0, 1, 0},
-                                         NextCase{"NoneAtStep7", 7, 0, 0}),
+                                         NextCase{"FirstAgainAtStep0", 0, 1, 0}, NextCase{"NoneAtStep7", 7, 0, 0}),
                          [](const testing::TestParamInfo<NextCase>& info) { return info.param.what; });
 
 TEST_F(TutorialCustomers, TheSecondComesFiveSecondsAfterTheFirstPlate) {

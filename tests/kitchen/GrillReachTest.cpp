@@ -7,8 +7,8 @@
 
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
-#include "tests/support/GameScene.h"
 #include "tests/support/ExactDistance.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 constexpr float kGrillReach = 1.1f;
@@ -43,9 +43,7 @@ TEST_P(GrillReach, OnlyACloserIngredientIsPutOnTheGrill) {
     h.Release();
     h.Frames(1);
     ASSERT_EQ(static_cast<bool>(ingredient), c.putOnGrill);
-    if (c.putOnGrill) {
-        EXPECT_EQ(ingredient->transform().parent(), &grill->transform());
-    }
+    if (c.putOnGrill) { EXPECT_EQ(ingredient->transform().parent(), &grill->transform()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, GrillReach,

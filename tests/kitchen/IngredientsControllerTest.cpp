@@ -6,10 +6,10 @@
 #include "kitchen/ProductMover.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Physics.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/render/Camera.h"
 #include "serving/PlateController.h"
 #include "tests/support/GameScene.h"
 

@@ -304,14 +304,12 @@ void PrintTo(const TutorialCase& c, std::ostream* out) {
     else *out << " asks for step " << c.askedStep;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TutorialRequests,
-                         testing::Values(TutorialCase{"Bun_at_step0", 0, 1, 1},
-                                         TutorialCase{"Cheese_at_step0", 0, 5, -1},
-                                         TutorialCase{"Cheese_at_step3", 3, 5, 4},
-                                         TutorialCase{"Lettuce_at_step4", 4, 4, 5},
-                                         TutorialCase{"TopBun_at_step5", 5, 10, 6},
-                                         TutorialCase{"Patty_from_the_grill_at_step2", 2, 2, 3}),
-                         [](const testing::TestParamInfo<TutorialCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TutorialRequests,
+    testing::Values(TutorialCase{"Bun_at_step0", 0, 1, 1}, TutorialCase{"Cheese_at_step0", 0, 5, -1},
+                    TutorialCase{"Cheese_at_step3", 3, 5, 4}, TutorialCase{"Lettuce_at_step4", 4, 4, 5},
+                    TutorialCase{"TopBun_at_step5", 5, 10, 6}, TutorialCase{"Patty_from_the_grill_at_step2", 2, 2, 3}),
+    [](const testing::TestParamInfo<TutorialCase>& info) { return info.param.what; });
 
 TEST(TutorialGrillRequest, ARawPattyOnTheGrillAtStep1AsksForStep2) {
     GameScene h;

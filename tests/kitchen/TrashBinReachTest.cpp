@@ -3,11 +3,11 @@
 // held still while the bin is placed at the distance of each case.
 #include <gtest/gtest.h>
 
-#include "serving/TrashBinController.h"
 #include "platform/core/Log.h"
 #include "serving/PlateController.h"
-#include "tests/support/GameScene.h"
+#include "serving/TrashBinController.h"
 #include "tests/support/ExactDistance.h"
+#include "tests/support/GameScene.h"
 
 namespace {
 constexpr float kBinReach = 1.0f;

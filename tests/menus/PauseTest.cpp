@@ -139,7 +139,8 @@ TEST_F(PauseTest, PatienceAndTheNextCustomerWaitForTheGame) {
     for (int i = 0; i < 600 && !c->isOnSeat; ++i) h.Frames(1);
     ASSERT_TRUE(c->isOnSeat);
     h.Seconds(1);
-    ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience) << "patience runs down while the game runs";
+    ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience)
+        << "patience runs down while the game runs";
     const size_t customers = h.Customers().size();
 
     h.Click("Button-Pause");

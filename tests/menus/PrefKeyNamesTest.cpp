@@ -26,8 +26,7 @@ bool CandyAllowed() { return Session().canUseCandy; }
 // The last field of the payment line "FinalMoney: dish/drink/tip/bonus".
 std::string ShopBonusPaid() {
     for (const std::string& line : log_lines::LinesStartingWith("FinalMoney: "))
-        if (std::count(line.begin(), line.end(), '/') == 3)
-            return line.substr(line.rfind('/') + 1);
+        if (std::count(line.begin(), line.end(), '/') == 3) return line.substr(line.rfind('/') + 1);
     return "(no payment)";
 }
 
@@ -42,24 +41,21 @@ TEST_P(StoredKeyName, IsTheNamePlayersStoresHold) { EXPECT_EQ(GetParam().key, Ge
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKey, StoredKeyName,
-    testing::Values(KeyName{PrefKeys::kInited, "Inited"}, KeyName{PrefKeys::kSoundState, "SoundState"},
-                    KeyName{PrefKeys::kMusicState, "MusicState"}, KeyName{PrefKeys::kPlayerMoney, "PlayerMoney"},
-                    KeyName{PrefKeys::kGameMode, "gameMode"}, KeyName{PrefKeys::kIsTutorial, "IsTutorial"},
-                    KeyName{PrefKeys::kAvailableCandy, "AvailableCandy"},
-                    KeyName{PrefKeys::kUserLevelAdvance, "userLevelAdvance"},
-                    KeyName{PrefKeys::kCareerLevelId, "careerLevelID"},
-                    KeyName{PrefKeys::kCareerPrize, "careerPrize"},
-                    KeyName{PrefKeys::kCareerGoalBallance, "careerGoalBallance"},
-                    KeyName{PrefKeys::kCareerAvailableTime, "careerAvailableTime"},
-                    KeyName{PrefKeys::kAvailableProducts, "availableProducts"},
-                    KeyName{PrefKeys::kCanUseCandy, "canUseCandy"},
-                    KeyName{PrefKeys::kLevelLocation, "levelLocation"}, KeyName{PrefKeys::LevelKey(1), "Level-1"},
-                    KeyName{PrefKeys::LevelKey(3), "Level-3"}, KeyName{PrefKeys::LevelKey(12), "Level-12"},
-                    KeyName{PrefKeys::CareerProductKey(0), "careerProduct_0"},
-                    KeyName{PrefKeys::CareerProductKey(4), "careerProduct_4"},
-                    KeyName{PrefKeys::CareerProductKey(10), "careerProduct_10"},
-                    KeyName{PrefKeys::ShopItemKey(1), "shopItem-1"}, KeyName{PrefKeys::ShopItemKey(4), "shopItem-4"},
-                    KeyName{PrefKeys::ShopItemKey(10), "shopItem-10"}),
+    testing::Values(
+        KeyName{PrefKeys::kInited, "Inited"}, KeyName{PrefKeys::kSoundState, "SoundState"},
+        KeyName{PrefKeys::kMusicState, "MusicState"}, KeyName{PrefKeys::kPlayerMoney, "PlayerMoney"},
+        KeyName{PrefKeys::kGameMode, "gameMode"}, KeyName{PrefKeys::kIsTutorial, "IsTutorial"},
+        KeyName{PrefKeys::kAvailableCandy, "AvailableCandy"}, KeyName{PrefKeys::kUserLevelAdvance, "userLevelAdvance"},
+        KeyName{PrefKeys::kCareerLevelId, "careerLevelID"}, KeyName{PrefKeys::kCareerPrize, "careerPrize"},
+        KeyName{PrefKeys::kCareerGoalBallance, "careerGoalBallance"},
+        KeyName{PrefKeys::kCareerAvailableTime, "careerAvailableTime"},
+        KeyName{PrefKeys::kAvailableProducts, "availableProducts"}, KeyName{PrefKeys::kCanUseCandy, "canUseCandy"},
+        KeyName{PrefKeys::kLevelLocation, "levelLocation"}, KeyName{PrefKeys::LevelKey(1), "Level-1"},
+        KeyName{PrefKeys::LevelKey(3), "Level-3"}, KeyName{PrefKeys::LevelKey(12), "Level-12"},
+        KeyName{PrefKeys::CareerProductKey(0), "careerProduct_0"},
+        KeyName{PrefKeys::CareerProductKey(4), "careerProduct_4"},
+        KeyName{PrefKeys::CareerProductKey(10), "careerProduct_10"}, KeyName{PrefKeys::ShopItemKey(1), "shopItem-1"},
+        KeyName{PrefKeys::ShopItemKey(4), "shopItem-4"}, KeyName{PrefKeys::ShopItemKey(10), "shopItem-10"}),
     [](const testing::TestParamInfo<KeyName>& info) {
         std::string name;
         for (char c : std::string(info.param.stored))

@@ -3,12 +3,12 @@
 // pixel. The pictures stay in the build folder's artifacts/ for people to look at.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
-#include <sys/wait.h>
 
 #include "platform/backends/sdl/PngFile.h"
 
@@ -28,8 +28,8 @@ int RunWindowed(const std::string& args, const std::string& script) {
     const std::string scriptPath = Artifacts() + "/screenshot.script";
     std::ofstream(scriptPath) << script;
     std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(BISTRO_BINARY) +
-                      " --software-renderer --screen " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                      " " + args + " --script " + scriptPath + " >" + Artifacts() + "/screenshot.log 2>&1";
+                      " --software-renderer --screen " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " " +
+                      args + " --script " + scriptPath + " >" + Artifacts() + "/screenshot.log 2>&1";
     int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }

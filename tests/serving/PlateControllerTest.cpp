@@ -172,7 +172,8 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     ASSERT_FALSE(seated.empty());
     CustomerController* customer = seated.front();
     h.OrdersOnlyItsDish(customer);
-    const int price = customer->order.availableProducts[customer->order.customerNeeds]->GetComponent<ProductManager>()->price;
+    const int price =
+        customer->order.availableProducts[customer->order.customerNeeds]->GetComponent<ProductManager>()->price;
 
     Serve(customer->order.productIngredientsIDs);
     CarryPlate("serverPlate-1", customer->transform().position());
@@ -206,12 +207,11 @@ void PrintTo(const PaymentCase& c, std::ostream* out) {
          << (c.ownsShopItems1And3 ? ", shop items 1 and 3" : "") << ": tip " << c.tip << ", bonus " << c.bonus;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedFigures, RightDish,
-    testing::Values(PaymentCase{"HalfUpToEven18WithShopBonus", false, 17.5f, true, 18, 14},
-                    PaymentCase{"HalfDownToEven16", true, 16.5f, false, 16, 0},
-                    PaymentCase{"NoTipOnceThePatienceIsOver", false, -1, false, 0, 0}),
-    [](const testing::TestParamInfo<PaymentCase>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(WorkedFigures, RightDish,
+                         testing::Values(PaymentCase{"HalfUpToEven18WithShopBonus", false, 17.5f, true, 18, 14},
+                                         PaymentCase{"HalfDownToEven16", true, 16.5f, false, 16, 0},
+                                         PaymentCase{"NoTipOnceThePatienceIsOver", false, -1, false, 0, 0}),
+                         [](const testing::TestParamInfo<PaymentCase>& info) { return info.param.what; });
 
 struct WrongCase {
     const char* what;

@@ -28,9 +28,9 @@ public:
 
     // The pointer, aimed at world positions through the main camera.
     void UseTouch(bool touch) { pointer_.UseTouch(touch); }
-    void Press(Vector3 world);      // pointer down, one frame
+    void Press(Vector3 world);  // pointer down, one frame
     void MoveTo(Vector3 world, int frames = 6);
-    void Release();                 // pointer up, one frame
+    void Release();  // pointer up, one frame
     void Drag(Vector3 from, Vector3 to, int frames = 6);
     void Tap(Vector3 world);
     // Press and release on the centre of a UI button object.
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<Engine> engine_;
     PointerTracker tracker_;
     PointerDriver pointer_{tracker_, [this] {
-        Frames(1);
-        return true;
-    }};
+                               Frames(1);
+                               return true;
+                           }};
 };

@@ -36,8 +36,7 @@ private:
         for (const auto& span : spans_) {
             if (!joined.empty() && span.first <= joined.back().second)
                 joined.back().second = std::max(joined.back().second, span.second);
-            else
-                joined.push_back(span);
+            else joined.push_back(span);
         }
         spans_ = std::move(joined);
     }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Math.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/Math.h"
 
 struct PixelSize {
     int width = 0, height = 0;

@@ -27,8 +27,7 @@ bool PngFile::Save(const std::string& path, const RgbaPicture& picture, std::str
     }
     // SDL only reads through the surface here, so lending it the const pixels is safe.
     Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
-                                                       picture.height, 32, picture.width * 4,
-                                                       SDL_PIXELFORMAT_RGBA32));
+                                                       picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return Fail(error, path, "write");
     if (IMG_SavePNG(surface.get(), path.c_str()) != 0) return Fail(error, path, "write");
     return true;

@@ -15,9 +15,7 @@ constexpr bool kMixerHasMasterVolume = true;
 constexpr bool kMixerHasMasterVolume = false;
 #endif
 
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 

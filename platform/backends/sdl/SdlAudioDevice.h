@@ -44,6 +44,6 @@ private:
     Uint16 format_ = 0;
     float master_ = 1;
     std::unordered_map<std::string, Chunk> chunks_;
-    std::map<int, int> sourceChannels_;      // source id -> reserved channel
-    std::map<int, float> sourceVolumes_;     // source id -> volume before the master volume
+    std::map<int, int> sourceChannels_;   // source id -> reserved channel
+    std::map<int, float> sourceVolumes_;  // source id -> volume before the master volume
 };

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/backends/sdl/FrameDiff.h"
 #include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/PngFile.h"
@@ -17,7 +18,6 @@
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/SdlPainter.h"
 #include "platform/backends/sdl/SdlRendererPick.h"
-#include "platform/audio/NullAudioDevice.h"
 
 struct SdlBackend::Parts {
     bool sdlStarted = false;
@@ -31,7 +31,8 @@ struct SdlBackend::Parts {
     NullAudioDevice silent;  // when there is no sound device the game runs the same, only silent
     FramePacer pacer;
     PresentGate gate;
-    DrawList lastFrame;  // the game's latest frame, redrawn for screenshots: after presenting, the back buffer is undefined
+    DrawList
+        lastFrame;  // the game's latest frame, redrawn for screenshots: after presenting, the back buffer is undefined
     bool presented = false;
 };
 
@@ -217,7 +218,8 @@ void SdlBackend::PaceFrame(int targetFps) {
     const double seconds = std::chrono::duration<double>(start.time_since_epoch()).count();
     const double wait = parts_->pacer.Wait(seconds, targetFps);
     if (wait <= 0) return;
-    const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+    const Clock::time_point deadline =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
     if (const uint32_t ms = FramePacer::CoarseSleepMs(wait); ms > 0) SDL_Delay(ms);
     std::this_thread::sleep_until(deadline);
 }

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/input/PointerTracker.h"
 #include "platform/core/DrawList.h"
+#include "platform/input/PointerTracker.h"
 
 struct SdlOptions {
     int width = 540, height = 900;  // window size in points; portrait like a phone

@@ -46,7 +46,8 @@ PixelImage ToImage(SDL_Surface* surface) {
     PixelImage img(surface->w, surface->h);
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Argb*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Argb*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         std::copy(row, row + surface->w, img.pixels.begin() + static_cast<size_t>(y) * surface->w);
     }
     SDL_UnlockSurface(surface);

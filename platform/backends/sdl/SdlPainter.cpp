@@ -231,7 +231,8 @@ PixelBox SdlPainter::BoundsOf(const DrawItem& item, int screenHeight) {
     } else if (item.width <= 0 || item.height <= 0) {
         return {};
     } else if (item.rotation != 0) {
-        const float rad = item.rotation * 3.14159265f / 180.0f, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+        const float rad = item.rotation * 3.14159265f / 180.0f, c = std::fabs(std::cos(rad)),
+                    s = std::fabs(std::sin(rad));
         const float w = halfW * c + halfH * s, h = halfW * s + halfH * c;
         halfW = w, halfH = h;
     }
@@ -245,7 +246,8 @@ CoveredRows SdlPainter::OpaqueRows(const std::vector<DrawItem>& items, int scree
     CoveredRows rows;
     for (const DrawItem& item : items) {
         std::string rest;
-        bool opaqueLook = IsPlain(item.texture) || (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest));
+        bool opaqueLook =
+            IsPlain(item.texture) || (StartsWith(item.texture, "pattern:", rest) && ShapeRaster::IsPattern(rest));
         if (item.kind != DrawKind::Quad || item.rotation != 0 || DrawLayout::ToByte(item.color.a) != 255 || !opaqueLook)
             continue;
         SDL_Rect r = SnappedRect(item.x, item.y, item.width, item.height);
@@ -395,9 +397,7 @@ void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name) {
     if (area.w <= 0 || area.h <= 0) return;
     const std::string key = "p|" + name + "|" + SizeKey(area.w, area.h) + "|" + tint.Key();
     const CachedTexture* t = Find(key);
-    if (!t) {
-        t = Upload(key, ShapeRaster::Pattern(name, area.w, area.h, MakeArgb(255, tint.r, tint.g, tint.b)));
-    }
+    if (!t) { t = Upload(key, ShapeRaster::Pattern(name, area.w, area.h, MakeArgb(255, tint.r, tint.g, tint.b))); }
     if (!t->texture) return;
     if (item.rotation != 0) {
         Blit(*t, item.x, item.y, item.width, item.height, item.rotation, tint.drawAlpha);

@@ -26,8 +26,7 @@ std::optional<double> ProcessStartMs() {
     if (close == std::string::npos) return std::nullopt;
     std::istringstream fields(all.substr(close + 1));
     std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {
-    }
+    for (int i = 3; i <= 22 && fields >> field; ++i) {}
     const long ticks = sysconf(_SC_CLK_TCK);
     if (field.empty() || ticks <= 0) return std::nullopt;
     const double sinceBootMs = std::strtod(field.c_str(), nullptr) * 1000.0 / static_cast<double>(ticks);

@@ -2,6 +2,7 @@
 // mute; both must behave the same on every backend, so the engine decides them.
 #include "platform/audio/AudioSource.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioListener.h"
@@ -9,7 +10,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 
 #include <gtest/gtest.h>
 

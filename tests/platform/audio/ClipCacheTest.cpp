@@ -78,7 +78,9 @@ void FlipASampleByte(const std::string& file) {
 void Truncate(const std::string& file) { fs::resize_file(file, fs::file_size(file) - 8); }
 void Lengthen(const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::app) << "tail"; }
 void CutToAFewBytes(const std::string& file) { fs::resize_file(file, 5); }
-void Garble(const std::string& file) { std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, '\xff'); }
+void Garble(const std::string& file) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, '\xff');
+}
 void HugeCount(const std::string& file) {
     std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
     f.seekp(24);  // the sample count, after magic, format, version, rate and checksum
@@ -103,8 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedClipFile,
                          ::testing::Values(Damage{"a flipped sample byte", FlipASampleByte},
                                            Damage{"a truncated file", Truncate},
                                            Damage{"bytes after the samples", Lengthen},
-                                           Damage{"a few bytes only", CutToAFewBytes},
-                                           Damage{"garbage", Garble},
+                                           Damage{"a few bytes only", CutToAFewBytes}, Damage{"garbage", Garble},
                                            Damage{"a huge sample count", HugeCount}),
                          [](const auto& info) {
                              std::string name;

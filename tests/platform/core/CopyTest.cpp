@@ -8,11 +8,11 @@ namespace {
 
 struct Linker : Behaviour {
     int number = 0;
-    Ref<GameObject> inside;    // a child of the same tree
-    Ref<GameObject> outside;   // some other scene object
+    Ref<GameObject> inside;   // a child of the same tree
+    Ref<GameObject> outside;  // some other scene object
     Ref<Linker> self;
     std::vector<Ref<GameObject>> list;
-    int working = 0;           // not a scene field: starts fresh in every copy
+    int working = 0;  // not a scene field: starts fresh in every copy
     static void Describe(FieldBuilder<Linker>& f) {
         f.Field("number", &Linker::number)
             .Field("inside", &Linker::inside)

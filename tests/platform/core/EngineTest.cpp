@@ -167,8 +167,7 @@ TEST(EngineTest, TheLogKeepsItsLastLinesAndStreamsEveryOne) {
     ASSERT_LE(kept.size(), LogTail::kKeptLines);
     ASSERT_GE(kept.size(), LogTail::kKeptLines - 1000) << "a long tail is kept, not a handful";
     // The kept lines are the last ones, in order, with none missing.
-    for (size_t i = 0; i < kept.size(); ++i)
-        ASSERT_EQ(kept[i], "line " + std::to_string(total - kept.size() + i)) << i;
+    for (size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i], "line " + std::to_string(total - kept.size() + i)) << i;
     EXPECT_TRUE(Log::Contains("line " + std::to_string(total - 1)));
     EXPECT_FALSE(Log::Contains("line 5"));
 }

@@ -144,8 +144,8 @@ TEST_F(FrameTest, InactiveObjectsGetNoTicksAndAwakeWaitsForActivation) {
     EXPECT_TRUE(g_trace.empty());
     o->SetActive(true);
     Step();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"Sleeper.Awake", "Sleeper.Start", "Sleeper.Update",
-                                                 "Sleeper.LateUpdate"}));
+    EXPECT_EQ(g_trace,
+              (std::vector<std::string>{"Sleeper.Awake", "Sleeper.Start", "Sleeper.Update", "Sleeper.LateUpdate"}));
 }
 
 TEST_F(FrameTest, ShuffledTicksStillRunEveryBehaviourOncePerPhase) {

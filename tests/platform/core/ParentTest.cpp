@@ -31,9 +31,9 @@ TEST(ParentTest, ANewParentFromTheObjectsOwnSubtreeIsRefused) {
         EXPECT_EQ(root->transform().parent(), nullptr) << c.name;
         EXPECT_EQ(child->transform().parent(), &root->transform()) << c.name;
         EXPECT_EQ(root->transform().childCount(), 1) << c.name;
-        EXPECT_NE(said.find(std::string("SetParent: Root stays where it is: ") + c.path +
-                            " is one of its own descendants"),
-                  std::string::npos)
+        EXPECT_NE(
+            said.find(std::string("SetParent: Root stays where it is: ") + c.path + " is one of its own descendants"),
+            std::string::npos)
             << c.name << ": " << said;
     }
 }
@@ -47,9 +47,9 @@ TEST(ParentTest, AnObjectMayMoveUnderAnyoneOutsideItsSubtree) {
     right->transform().SetParent(&root->transform());
 
     testing::internal::CaptureStderr();
-    left->transform().SetParent(&right->transform());    // a sibling
-    right->transform().SetParent(nullptr);               // to the top, taking Left along
-    root->transform().SetParent(&left->transform());     // under its former child's subtree, now apart
+    left->transform().SetParent(&right->transform());  // a sibling
+    right->transform().SetParent(nullptr);             // to the top, taking Left along
+    root->transform().SetParent(&left->transform());   // under its former child's subtree, now apart
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(left->transform().parent(), &right->transform());
     EXPECT_EQ(root->transform().parent(), &left->transform());

@@ -2,9 +2,9 @@
 // and back; pointer picks and the tall-screen camera fit rely on it.
 #include "platform/render/Camera.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +40,8 @@ struct ScreenCase {
 TEST_F(CameraTest, ScreenToWorldAndBackIsTheSamePoint) {
     Camera* cam = MakeCamera("Main Camera", {2, -1, -10}, 5);
     const ScreenCase cases[] = {
-        {1080, 1800, 5, {0, 0, 10}},
-        {1080, 1800, 5, {1080, 1800, 3}},
-        {1080, 2340, 6.3f, {123.5f, 2000, 10}},
-        {720, 1280, 5, {360, 640, 0}},
-        {1920, 1080, 2.5f, {10, 1070, 7}},
+        {1080, 1800, 5, {0, 0, 10}},   {1080, 1800, 5, {1080, 1800, 3}},  {1080, 2340, 6.3f, {123.5f, 2000, 10}},
+        {720, 1280, 5, {360, 640, 0}}, {1920, 1080, 2.5f, {10, 1070, 7}},
     };
     for (const ScreenCase& c : cases) {
         world.SetScreenSize(c.width, c.height);

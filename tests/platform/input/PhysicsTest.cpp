@@ -1,9 +1,9 @@
 // Pointer picks: the first collider the ray from the camera meets.
 #include "platform/input/Physics.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 #include "platform/input/BoxCollider.h"
 #include "platform/input/MeshCollider.h"
 

@@ -1,10 +1,10 @@
 // UI buttons click only on a press that starts and ends over them, as on a phone.
 #include "platform/input/UiPointer.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/render/Button.h"
 #include "platform/render/Canvas.h"

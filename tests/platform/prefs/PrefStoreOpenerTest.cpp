@@ -20,13 +20,9 @@ namespace {
     return ::testing::AssertionFailure() << "\"" << message << "\" does not mention \"" << part << "\"";
 }
 
-bool IsFileStore(const PrefStore* store) {
-    return dynamic_cast<const SqlitePrefStore*>(store) != nullptr;
-}
+bool IsFileStore(const PrefStore* store) { return dynamic_cast<const SqlitePrefStore*>(store) != nullptr; }
 
-bool IsMemoryStore(const PrefStore* store) {
-    return dynamic_cast<const MemoryPrefStore*>(store) != nullptr;
-}
+bool IsMemoryStore(const PrefStore* store) { return dynamic_cast<const MemoryPrefStore*>(store) != nullptr; }
 
 // Names in `dir` that start with `prefix`, sorted.
 std::vector<std::string> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
@@ -97,9 +93,7 @@ struct Damage {
     std::function<void(const std::string& path)> apply;
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) {
-    *out << damage.name;
-}
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 class DamagedFileTest : public ::testing::TestWithParam<Damage> {};
 
@@ -135,31 +129,30 @@ std::string Patched(std::string bytes, size_t at, const std::string& with) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrefStoreOpenerTest, DamagedFileTest,
-    ::testing::Values(
-        Damage{"Text", [](const std::string& p) { WriteBytes(p, "PlayerMoney=100\ngameMode=CAREER\n"); }},
-        Damage{"FewBytes", [](const std::string& p) { WriteBytes(p, "\x01\x02\x03"); }},
-        Damage{"LargeBinary", [](const std::string& p) { WriteBytes(p, std::string(70000, '\xAB')); }},
-        Damage{"DamagedTablePage",
-               [](const std::string& p) {
-                   // Page 2 (of 4096 bytes) is the root of the prefs table.
-                   WriteBytes(p, Patched(HealthyFileBytes(p), 4096, std::string(4096, '\xAB')));
-               }},
-        Damage{"DamagedKeyIndexPage",
-               [](const std::string& p) {
-                   // Page 3 is the root of the key index. Reading every row
-                   // never touches it, only the integrity check (and, too
-                   // late, the first write) does.
-                   WriteBytes(p, Patched(HealthyFileBytes(p), 2 * 4096, std::string(4096, '\xAB')));
-               }},
-        Damage{"Truncated",
-               [](const std::string& p) { WriteBytes(p, HealthyFileBytes(p).substr(0, 2 * 4096)); }},
-        Damage{"ColumnRenamed",
-               [](const std::string& p) {
-                   // Edits the table definition kept in the file, so the
-                   // table exists but lacks a column the store needs.
-                   std::string bytes = HealthyFileBytes(p);
-                   WriteBytes(p, Patched(bytes, bytes.find("int_value"), "int_VALUX"));
-               }}),
+    ::testing::Values(Damage{"Text", [](const std::string& p) { WriteBytes(p, "PlayerMoney=100\ngameMode=CAREER\n"); }},
+                      Damage{"FewBytes", [](const std::string& p) { WriteBytes(p, "\x01\x02\x03"); }},
+                      Damage{"LargeBinary", [](const std::string& p) { WriteBytes(p, std::string(70000, '\xAB')); }},
+                      Damage{"DamagedTablePage",
+                             [](const std::string& p) {
+                                 // Page 2 (of 4096 bytes) is the root of the prefs table.
+                                 WriteBytes(p, Patched(HealthyFileBytes(p), 4096, std::string(4096, '\xAB')));
+                             }},
+                      Damage{"DamagedKeyIndexPage",
+                             [](const std::string& p) {
+                                 // Page 3 is the root of the key index. Reading every row
+                                 // never touches it, only the integrity check (and, too
+                                 // late, the first write) does.
+                                 WriteBytes(p, Patched(HealthyFileBytes(p), 2 * 4096, std::string(4096, '\xAB')));
+                             }},
+                      Damage{"Truncated",
+                             [](const std::string& p) { WriteBytes(p, HealthyFileBytes(p).substr(0, 2 * 4096)); }},
+                      Damage{"ColumnRenamed",
+                             [](const std::string& p) {
+                                 // Edits the table definition kept in the file, so the
+                                 // table exists but lacks a column the store needs.
+                                 std::string bytes = HealthyFileBytes(p);
+                                 WriteBytes(p, Patched(bytes, bytes.find("int_value"), "int_VALUX"));
+                             }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST(PrefStoreOpenerTest, SecondDamagedFileDoesNotOverwriteTheFirst) {
@@ -185,9 +178,7 @@ struct Unusable {
     const char* namedInMessage;  // under the temp dir
 };
 
-void PrintTo(const Unusable& location, std::ostream* out) {
-    *out << location.name;
-}
+void PrintTo(const Unusable& location, std::ostream* out) { *out << location.name; }
 
 class UnusableLocationTest : public ::testing::TestWithParam<Unusable> {};
 

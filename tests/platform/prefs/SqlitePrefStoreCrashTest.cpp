@@ -76,8 +76,7 @@ TEST(SqlitePrefStoreCrashTest, KillDuringAStreamOfWritesKeepsEveryAcknowledgedVa
     }
     close(acks[1]);
     int acknowledged = 0;
-    while (acknowledged < 50 && read(acks[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged) {
-    }
+    while (acknowledged < 50 && read(acks[0], &acknowledged, sizeof acknowledged) == sizeof acknowledged) {}
     kill(child, SIGKILL);
     close(acks[0]);
     ExpectKilled(child);

@@ -49,8 +49,7 @@ TEST(AnimationTrackTest, BrokenTextIsRejectedWithItsReason) {
     };
     for (const BadTrack& c : cases) {
         AnimationTrack track(c.text);
-        EXPECT_NE(track.Problem().find(c.reasonPart), std::string::npos)
-            << c.text << " gave: " << track.Problem();
+        EXPECT_NE(track.Problem().find(c.reasonPart), std::string::npos) << c.text << " gave: " << track.Problem();
         EXPECT_NE(track.Problem().find(c.text), std::string::npos) << "the message quotes the text";
         EXPECT_FALSE(track.Sample(0).hasPosition || track.Sample(0).hasAlpha);
     }

@@ -2,10 +2,10 @@
 // scaled time and freeze when switched off.
 #include "platform/render/Animator.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +108,16 @@ struct BrokenStates {
 TEST_F(AnimatorTest, BrokenStateTablesAreReported) {
     EXPECT_EQ(anim->CheckStates(), "");
     const BrokenStates cases[] = {
-        {"extra duration", [](Animator& a) { a.stateDurations = {1, 1, 1, 1}; }, "stateDurations has 4 entries"},
-        {"extra loop flag", [](Animator& a) { a.stateLoops = {true, false, false, false}; }, "stateLoops has 4 entries"},
+        {"extra duration",
+         [](Animator& a) {
+             a.stateDurations = {1, 1, 1, 1};
+         },
+         "stateDurations has 4 entries"},
+        {"extra loop flag",
+         [](Animator& a) {
+             a.stateLoops = {true, false, false, false};
+         },
+         "stateLoops has 4 entries"},
         {"extra keys", [](Animator& a) { a.stateKeys.resize(4); }, "stateKeys has 4 entries"},
         {"duplicate", [](Animator& a) { a.stateNames[2] = "bob"; }, "two states are named \"bob\""},
         {"bad track", [](Animator& a) { a.stateKeys[1] = "t=0 wiggle=1"; }, "stateKeys[1]"},

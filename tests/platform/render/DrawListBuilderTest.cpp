@@ -1,11 +1,11 @@
 // The draw list is what the backend paints: its order decides what covers what.
 #include "platform/render/DrawListBuilder.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/render/RectTransform.h"
@@ -143,7 +143,7 @@ TEST_F(DrawListBuilderTest, TextSizesFollowWorldScaleAndCanvasScale) {
     mesh->alignment = TextAlign::Left;
 
     world.SetScreenSize(540, 1080);  // half the reference width: canvas scale 0.5
-    camera->orthographicSize = 5;     // 108 pixels per unit
+    camera->orthographicSize = 5;    // 108 pixels per unit
     GameObject* hud = GameObject::Create("Hud");
     hud->AddComponent<Canvas>();
     GameObject* time = GameObject::Create("TimeText");

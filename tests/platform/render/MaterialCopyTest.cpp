@@ -1,8 +1,8 @@
 // Every renderer owns its material: tinting one plate must never tint another,
 // including copies made from a template.
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 #include "platform/render/Renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // UI layout: where an element lands on screens of different shapes.
 #include "platform/render/RectTransform.h"
 
+#include "platform/EngineComponents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/EngineComponents.h"
 #include "platform/render/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ TEST_F(RectTransformTest, AnchorsPositionsAndSizesScaleWithTheScreen) {
         {1920, 1080, {0.5f, 0.5f}, {100, 0}, {100, 100}, {990, 510, 60, 60}},
     };
     for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " anchor " << c.anchor.x
-                                        << "," << c.anchor.y);
+        SCOPED_TRACE(testing::Message() << c.screenWidth << "x" << c.screenHeight << " anchor " << c.anchor.x << ","
+                                        << c.anchor.y);
         world.SetScreenSize(c.screenWidth, c.screenHeight);
         RectTransform* rt = Element("Label", &canvas->transform());
         rt->anchor = c.anchor;

@@ -66,8 +66,7 @@ TEST_F(HandlerBindingTest, BadHandlerNamesAreRefusedWithAReason) {
 
 TEST_F(HandlerBindingTest, ALoadedButtonBindsToTheSceneItCameWith) {
     TempAssets assets;
-    SceneManager::RegisterSceneFile(
-        "IoButtons", assets.Write("Buttons.json", R"({"objects": [
+    SceneManager::RegisterSceneFile("IoButtons", assets.Write("Buttons.json", R"({"objects": [
             {"name": "Btn", "components": [{"type": "IoButton", "onClick": ["IoHandlers.Add:2", "IoHandlers.Hit"]}]},
             {"name": "Ui", "components": [{"type": "IoHandlers"}]}]})"));
     SceneManager::LoadNow("IoButtons");
@@ -81,9 +80,11 @@ TEST_F(HandlerBindingTest, ALoadedButtonBindsToTheSceneItCameWith) {
 TEST_F(HandlerBindingTest, TheUiButtonCallsItsHandlersAndAScenesButtonsAreChecked) {
     RegisterEngineComponents();
     TempAssets assets;
-    const std::string button = R"({"name": "Button-Add", "components": [{"type": "Button", "onClick": ["IoHandlers.Add:4"]}]})";
+    const std::string button =
+        R"({"name": "Button-Add", "components": [{"type": "Button", "onClick": ["IoHandlers.Add:4"]}]})";
     SceneManager::RegisterSceneFile(
-        "IoUi", assets.Write("Ui.json", R"({"objects": [)" + button + R"(, {"name": "Ui", "components": [{"type": "IoHandlers"}]}]})"));
+        "IoUi", assets.Write("Ui.json", R"({"objects": [)" + button +
+                                            R"(, {"name": "Ui", "components": [{"type": "IoHandlers"}]}]})"));
     SceneManager::RegisterSceneFile("IoUiAlone", assets.Write("UiAlone.json", R"({"objects": [)" + button + "]}"));
 
     SceneManager::LoadNow("IoUi");
@@ -94,8 +95,9 @@ TEST_F(HandlerBindingTest, TheUiButtonCallsItsHandlersAndAScenesButtonsAreChecke
         SceneManager::LoadNow("IoUiAlone");
         FAIL() << "a button without a target loaded";
     } catch (const SceneFileError& e) {
-        EXPECT_TRUE(Mentions(e.what(), "UiAlone.json: object \"Button-Add\", component \"Button\", field \"onClick[0]\": "
-                                       "no IoHandlers in the scene"));
+        EXPECT_TRUE(Mentions(e.what(),
+                             "UiAlone.json: object \"Button-Add\", component \"Button\", field \"onClick[0]\": "
+                             "no IoHandlers in the scene"));
     }
 }
 

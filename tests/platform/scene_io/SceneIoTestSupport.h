@@ -13,9 +13,9 @@
 
 #include "platform/audio/AudioBank.h"
 #include "platform/core/World.h"
-#include "platform/scene_io/SceneTags.h"
 #include "platform/scene_io/HandlerBinding.h"
 #include "platform/scene_io/SceneManager.h"
+#include "platform/scene_io/SceneTags.h"
 
 namespace scene_io_test {
 

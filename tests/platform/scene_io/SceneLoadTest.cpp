@@ -150,8 +150,7 @@ TEST_F(SceneLoadTest, LoadSceneDuringAFrameHappensAtTheEndOfThatFrame) {
 
 TEST_F(SceneLoadTest, ALoadAskedForWhileTheNewSceneWakesWaitsForTheEndOfTheFrame) {
     TempAssets assets;
-    SceneManager::RegisterSceneFile(
-        "IoChain", assets.Write("Chain.json", R"({"objects": [
+    SceneManager::RegisterSceneFile("IoChain", assets.Write("Chain.json", R"({"objects": [
             {"name": "Starter", "components": [{"type": "IoTracer", "label": "starter", "loadOnAwake": "IoOther"}]},
             {"name": "After", "components": [{"type": "IoTracer", "label": "after"}]}]})"));
     SceneManager::LoadNow("IoChain");
@@ -182,8 +181,9 @@ TEST_F(SceneLoadTest, SceneNamesAreLookedUpInTheTableAndNeverUsedAsPaths) {
             SceneManager::LoadScene(name);
             FAIL() << "loaded";
         } catch (const SceneFileError& e) {
-            EXPECT_TRUE(Mentions(e.what(), "Unknown scene \"" + std::string(name) + "\"; known scenes: Init, Menu, "
-                                           "LevelSelection, Shop, BuyCoinPack, Game"));
+            EXPECT_TRUE(Mentions(e.what(), "Unknown scene \"" + std::string(name) +
+                                               "\"; known scenes: Init, Menu, "
+                                               "LevelSelection, Shop, BuyCoinPack, Game"));
         }
         EXPECT_THROW(SceneManager::LoadNow(name), SceneFileError);
     }
@@ -216,9 +216,7 @@ protected:
         SceneManager::RegisterSceneFile("IoBroken", FixtureRoot() + "/scenes/" + file);
         try {
             SceneManager::LoadNow("IoBroken");
-        } catch (const SceneFileError& e) {
-            return e.what();
-        }
+        } catch (const SceneFileError& e) { return e.what(); }
         return "(it loaded)";
     }
 };

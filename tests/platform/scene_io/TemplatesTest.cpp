@@ -83,9 +83,7 @@ TEST_F(TemplatesTest, ANameNeverBecomesAPath) {
         try {
             Templates::Get(name);
             FAIL() << "loaded";
-        } catch (const SceneFileError& e) {
-            EXPECT_TRUE(Mentions(e.what(), "is not allowed"));
-        }
+        } catch (const SceneFileError& e) { EXPECT_TRUE(Mentions(e.what(), "is not allowed")); }
     }
     EXPECT_TRUE(Templates::IsValidName("Customer-1_b"));
     try {

@@ -28,11 +28,11 @@ TEST(BackdropPlanTest, AnItemSettlesAfterLookingTheSameLongEnough) {
 TEST(BackdropPlanTest, SettledItemsGoUnderUnlessAnEarlierMovingItemOverlapsThemInTheBand) {
     const int screenW = 100, screenH = 3 * kBand - 28;
     const std::vector<PixelBox> bounds = {
-        {0, 0, 100, screenH},                 // 0 wall, settled
-        {10, kBand - 40, 40, kBand + 20},     // 1 customer who bobs, in bands 0 and 1
+        {0, 0, 100, screenH},                  // 0 wall, settled
+        {10, kBand - 40, 40, kBand + 20},      // 1 customer who bobs, in bands 0 and 1
         {0, kBand + 10, 100, 2 * kBand + 50},  // 2 counter over the customer's feet, settled
         {50, kBand + 60, 90, 2 * kBand + 20},  // 3 sign on the counter, settled
-        {60, 10, 90, 40},                     // 4 lamp beside the customer, settled
+        {60, 10, 90, 40},                      // 4 lamp beside the customer, settled
     };
     const std::vector<int> ages = {kSettled, 3, kSettled, kSettled, kSettled};
     const std::vector<BackdropBand> bands = BackdropPlan::Bands(ages, bounds, screenW, screenH);

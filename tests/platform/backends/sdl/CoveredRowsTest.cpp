@@ -17,9 +17,9 @@ TEST(CoveredRowsTest, RowsAreCoveredOnlyWithoutAGap) {
         int top, bottom;
         bool covered;
     };
-    const Case cases[] = {{0, 1800, true},   {0, 128, true},     {640, 768, true},  {1792, 1800, true},
+    const Case cases[] = {{0, 1800, true},     {0, 128, true},      {640, 768, true},   {1792, 1800, true},
                           {1792, 1801, false}, {1800, 1850, false}, {1850, 1900, true}, {1849, 1900, false},
-                          {-1, 128, false},  {0, 1900, false}};
+                          {-1, 128, false},    {0, 1900, false}};
     for (const Case& c : cases) EXPECT_EQ(rows.Covers(c.top, c.bottom), c.covered) << c.top << "-" << c.bottom;
     EXPECT_FALSE(CoveredRows().Covers(0, 1));
 }

@@ -9,8 +9,8 @@ TEST(DrawLayoutTest, SizeBucketsStayCloseAndFew) {
         float pixels;
         int bucket;
     };
-    const Case cases[] = {{0.2f, 1}, {1, 1}, {63.6f, 64}, {65, 66}, {66, 66}, {255, 256}, {257, 256}, {259, 260},
-                          {1081, 1080}, {-5, 1}};
+    const Case cases[] = {{0.2f, 1},  {1, 1},     {63.6f, 64}, {65, 66},     {66, 66},
+                          {255, 256}, {257, 256}, {259, 260},  {1081, 1080}, {-5, 1}};
     for (const Case& c : cases) EXPECT_EQ(DrawLayout::SizeBucket(c.pixels), c.bucket) << c.pixels;
     // Growing smoothly from 60 to 600 pixels makes far fewer textures than sizes, never more than 2 px off.
     int buckets = 0, last = 0;

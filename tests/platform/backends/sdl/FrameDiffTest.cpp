@@ -80,7 +80,8 @@ TEST(FrameDiffTest, BoxesMergeClipAndGiveWayToAFullRedraw) {
     EXPECT_LE(merged.size(), FrameDiff::kMaxBoxes);
     for (const DrawItem& d : dots) {
         bool held = false;
-        for (const PixelBox& b : merged) held |= b.x0 <= d.x - 10 && b.x1 >= d.x + 10 && b.y0 <= d.y - 10 && b.y1 >= d.y + 10;
+        for (const PixelBox& b : merged)
+            held |= b.x0 <= d.x - 10 && b.x1 >= d.x + 10 && b.y0 <= d.y - 10 && b.y1 >= d.y + 10;
         EXPECT_TRUE(held) << d.x << "," << d.y;
     }
 
@@ -130,11 +131,11 @@ TEST(FrameDiffTest, LookHashFollowsWhatShows) {
     same.objectName = "Plate";
     same.ui = true;
     EXPECT_EQ(FrameDiff::LookHash(same), FrameDiff::LookHash(plate));
-    for (auto edit : {+[](DrawItem& i) { i.x += 1; }, +[](DrawItem& i) { i.height = 21; },
-                      +[](DrawItem& i) { i.rotation = 5; }, +[](DrawItem& i) { i.color.a = 0.5f; },
-                      +[](DrawItem& i) { i.texture = "shape:round"; }, +[](DrawItem& i) { i.textureOffset.y = 0.5f; },
-                      +[](DrawItem& i) { i.text = "$5"; }, +[](DrawItem& i) { i.kind = DrawKind::Text; },
-                      +[](DrawItem& i) { i.align = TextAlign::Left; }}) {
+    for (auto edit :
+         {+[](DrawItem& i) { i.x += 1; }, +[](DrawItem& i) { i.height = 21; }, +[](DrawItem& i) { i.rotation = 5; },
+          +[](DrawItem& i) { i.color.a = 0.5f; }, +[](DrawItem& i) { i.texture = "shape:round"; },
+          +[](DrawItem& i) { i.textureOffset.y = 0.5f; }, +[](DrawItem& i) { i.text = "$5"; },
+          +[](DrawItem& i) { i.kind = DrawKind::Text; }, +[](DrawItem& i) { i.align = TextAlign::Left; }}) {
         DrawItem edited = plate;
         edit(edited);
         EXPECT_NE(FrameDiff::LookHash(edited), FrameDiff::LookHash(plate));

@@ -10,7 +10,7 @@ namespace {
 TEST(FramePacerTest, KeepsTheBeatAndRestartsAfterAHitch) {
     FramePacer pacer;
     const double p = 1.0 / 50;
-    EXPECT_DOUBLE_EQ(pacer.Wait(10.0, 50), 0);          // the first frame sets the beat
+    EXPECT_DOUBLE_EQ(pacer.Wait(10.0, 50), 0);             // the first frame sets the beat
     EXPECT_NEAR(pacer.Wait(10.005, 50), p - 0.005, 1e-9);  // due one period after the first
     // Slept to 10.02; a frame of 0.012 s: due at 10.04.
     EXPECT_NEAR(pacer.Wait(10.032, 50), 0.008, 1e-9);
@@ -32,8 +32,8 @@ TEST(FramePacerTest, SleepsCoarselyToAMillisecondBeforeTheDeadline) {
         double wait;
         uint32_t ms;
     };
-    const Case cases[] = {{0, 0}, {-0.004, 0}, {0.0009, 0}, {0.001, 0}, {0.0015, 0}, {0.0025, 1}, {0.0105, 9},
-                          {1.0 / 60, 15}, {0.0205, 19}};
+    const Case cases[] = {{0, 0},      {-0.004, 0}, {0.0009, 0},    {0.001, 0},  {0.0015, 0},
+                          {0.0025, 1}, {0.0105, 9}, {1.0 / 60, 15}, {0.0205, 19}};
     for (const Case& c : cases) EXPECT_EQ(FramePacer::CoarseSleepMs(c.wait), c.ms) << "wait " << c.wait;
 }
 
@@ -45,7 +45,6 @@ TEST(FramePacerTest, OnlyAStillPausedWindowWaitsForInput) {
         float timeScale;
         bool idles;
     };
-    for (const Case& c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 1, false},
-                          Case{false, 0.01f, false}})
+    for (const Case& c : {Case{false, 0, true}, Case{true, 0, false}, Case{false, 1, false}, Case{false, 0.01f, false}})
         EXPECT_EQ(FramePacer::MayIdle(c.drew, c.timeScale), c.idles) << c.drew << " " << c.timeScale;
 }

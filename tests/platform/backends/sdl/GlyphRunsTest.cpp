@@ -49,13 +49,13 @@ TEST(GlyphRunsTest, CountsTheCharactersAStringDrawsAs) {
     const std::vector<Case> cases = {
         {"", 0},
         {"🍔", 1},
-        {"🛎️", 1},                                   // with its emoji presentation selector
-        {"👨‍🍳", 1},           // a joined sequence
-        {"🧑🏽", 1},                 // a skin tone
-        {"1️⃣", 1},                        // a keycap
+        {"🛎️", 1},      // with its emoji presentation selector
+        {"👨‍🍳", 1},  // a joined sequence
+        {"🧑🏽", 1},     // a skin tone
+        {"1️⃣", 1},      // a keycap
         {"🍞🥩", 2},
         {"👨‍🍳🍔", 2},
-        {"️", 1},                               // a lone modifier still draws as something
+        {"️", 1},  // a lone modifier still draws as something
         {"ab", 2},
     };
     for (const Case& c : cases) EXPECT_EQ(GlyphRuns::Clusters(c.text), c.clusters) << c.text;
@@ -69,7 +69,9 @@ TEST(GlyphRunsTest, DecodesUtf8AndSurvivesBrokenBytes) {
     };
     EXPECT_EQ(values("aé€🍔"), (std::vector<char32_t>{'a', 0xE9, 0x20AC, 0x1F354}));
     // A stray continuation byte and a cut-off sequence each read as one replacement.
-    EXPECT_EQ(values("a\x80" "b"), (std::vector<char32_t>{'a', 0xFFFD, 'b'}));
+    EXPECT_EQ(values("a\x80"
+                     "b"),
+              (std::vector<char32_t>{'a', 0xFFFD, 'b'}));
     EXPECT_EQ(values("x\xF0\x9F"), (std::vector<char32_t>{'x', 0xFFFD, 0xFFFD}));
     auto cps = GlyphRuns::Decode("é!");
     ASSERT_EQ(cps.size(), 2u);

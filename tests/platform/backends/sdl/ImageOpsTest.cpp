@@ -17,7 +17,8 @@ TEST(ImageOpsTest, ShrinkingAveragesTheCoveredPixels) {
     EXPECT_EQ(RedOf(one.At(0, 0)), 128);
     // Three source pixels into two: the middle one is shared half and half.
     PixelImage odd(3, 1);
-    odd.At(0, 0) = MakeArgb(255, 0, 0, 0), odd.At(1, 0) = MakeArgb(255, 90, 90, 90), odd.At(2, 0) = MakeArgb(255, 180, 180, 180);
+    odd.At(0, 0) = MakeArgb(255, 0, 0, 0), odd.At(1, 0) = MakeArgb(255, 90, 90, 90),
+              odd.At(2, 0) = MakeArgb(255, 180, 180, 180);
     PixelImage two = ImageOps::Resample(odd, 2, 1);
     EXPECT_EQ(RedOf(two.At(0, 0)), 30);
     EXPECT_EQ(RedOf(two.At(1, 0)), 150);
@@ -31,9 +32,7 @@ TEST(ImageOpsTest, TransparentNeighboursDoNotDarkenEdges) {
     EXPECT_EQ(out.At(0, 0), MakeArgb(64, 250, 200, 10));
     PixelImage up = ImageOps::Resample(src, 4, 4);
     for (Argb q : up.pixels) {
-        if (AlphaOf(q) > 0) {
-            EXPECT_EQ(RedOf(q), 250);
-        }
+        if (AlphaOf(q) > 0) { EXPECT_EQ(RedOf(q), 250); }
     }
     // Emoji come premultiplied: half-covered (128) with red 100 is a straight red of 199.
     PixelImage pre(2, 2, 0);

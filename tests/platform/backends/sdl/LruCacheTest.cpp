@@ -23,7 +23,7 @@ TEST(LruCacheTest, TrimsOldestFirstButNeverWhatThisFrameUsed) {
     cache.Insert("a", 1, 40);
     cache.Insert("b", 2, 40);
     cache.EndFrame();
-    cache.Insert("c", 3, 40);  // over budget, but "a" and "b" wait for the frame's end
+    cache.Insert("c", 3, 40);             // over budget, but "a" and "b" wait for the frame's end
     ASSERT_NE(cache.Find("a"), nullptr);  // used again now: "b" is the oldest
     cache.EndFrame();
     EXPECT_EQ(cache.Find("b"), nullptr);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/sdl/FrameDiff.h"
 #include "common/PrefKeys.h"
+#include "platform/backends/sdl/FrameDiff.h"
 #include "platform/prefs/Prefs.h"
 #include "tests/support/GameHarness.h"
 

@@ -35,8 +35,8 @@ TEST(ShapeRasterTest, RoundedRectRoundsOnlyItsCorners) {
     PixelImage r = ShapeRaster::RoundedRect(200, 80, white);
     const float radius = 80 * ShapeRaster::kCornerShare;
     EXPECT_EQ(AlphaOf(r.At(0, 0)), 0);
-    EXPECT_EQ(r.At(100, 0), white);   // straight top edge
-    EXPECT_EQ(r.At(0, 40), white);    // straight left edge
+    EXPECT_EQ(r.At(100, 0), white);  // straight top edge
+    EXPECT_EQ(r.At(0, 40), white);   // straight left edge
     EXPECT_EQ(AlphaOf(r.At(199, 79)), 0);
     double expected = 200.0 * 80 - (4 - 3.14159) * radius * radius;
     EXPECT_NEAR(CoveredArea(r), expected, 20);

@@ -35,8 +35,9 @@ TEST(StartupTimesTest, TheLineListsStagesInTheOrderReachedOnceEach) {
     times.Mark("code", 1040.0);  // a stage counts the first time only
     times.Mark("shown", 1075.0);
     times.SetFirstDraw(9.5, 8.25);
-    EXPECT_EQ(times.Line(70.0),
-              "startup ms from exec: code 12.5, engine 30.2, shown 75.0 (first draw 9.5, its cpu 8.2; process cpu 70.0)");
+    EXPECT_EQ(
+        times.Line(70.0),
+        "startup ms from exec: code 12.5, engine 30.2, shown 75.0 (first draw 9.5, its cpu 8.2; process cpu 70.0)");
 }
 
 TEST(StartupTimesTest, OffMarksNothing) {

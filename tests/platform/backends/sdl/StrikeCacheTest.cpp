@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 class StrikeCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = (fs::temp_directory_path() / ("bistro-strike-cache-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                                         ->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+        root = (fs::temp_directory_path() /
+                ("bistro-strike-cache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
                    .string();
         fs::remove_all(root);
     }
