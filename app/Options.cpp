@@ -27,61 +27,67 @@ const char* UsageText() {
            "              [--renderer accelerated|software] [--software-renderer]\n";
 }
 
+namespace {
+// The options without a value; false when `a` is not one of them.
+bool ReadFlag(const std::string& a, Options& o) {
+    if (a == "--headless") o.headless = true;
+    else if (a == "--shuffle-ticks") o.shuffleTicks = true;
+    else if (a == "--software-renderer") o.renderer = "software";
+    else if (a == "--help" || a == "-h") o.help = true;
+    else return false;
+    return true;
+}
+
+bool TakesValue(const std::string& a) {
+    for (const char* name : {"--scene", "--prefs", "--script", "--dump-prefs", "--set-pref", "--renderer",
+                             "--scene-file", "--seed", "--screen", "--seconds"})
+        if (a == name) return true;
+    return false;
+}
+
+// Option `a` (one that TakesValue) given `v`: "" when taken, else what is wrong.
+std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
+    if (a == "--scene") o.scene = v;
+    else if (a == "--prefs") o.prefsPath = v;
+    else if (a == "--script") o.script = v;
+    else if (a == "--dump-prefs") o.dumpPrefs = v;
+    else if (a == "--set-pref") o.setPrefs.push_back(v);
+    else if (a == "--renderer") {
+        if (v != "accelerated" && v != "software") return "--renderer takes accelerated or software, got \"" + v + "\"";
+        o.renderer = v;
+    } else if (a == "--scene-file") {
+        if (v.find('=') == std::string::npos || v.front() == '=') return "--scene-file takes NAME=PATH";
+        o.sceneFiles.push_back(v);
+    } else if (a == "--seed") {
+        std::optional<uint32_t> seed = ParseUnsigned(v);
+        if (!seed) return "--seed takes a whole number, got \"" + v + "\"";
+        o.seed = *seed;
+    } else if (a == "--screen") {
+        if (!ParseScreen(v, o)) return "--screen takes WIDTHxHEIGHT in pixels, got \"" + v + "\"";
+        o.screenGiven = true;
+    } else if (a == "--seconds") {
+        std::optional<float> seconds = ParseFloat(v);
+        if (!seconds || *seconds < 0) return "--seconds takes a number of seconds, got \"" + v + "\"";
+        o.seconds = *seconds;
+    }
+    return "";
+}
+}  // namespace
+
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--shuffle-ticks") o.shuffleTicks = true;
-        else if (a == "--software-renderer") o.renderer = "software";
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--scene") {
-            if (!value(o.scene)) return false;
-        } else if (a == "--prefs") {
-            if (!value(o.prefsPath)) return false;
-        } else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--dump-prefs") {
-            if (!value(o.dumpPrefs)) return false;
-        } else if (a == "--set-pref") {
-            if (!value(v)) return false;
-            o.setPrefs.push_back(v);
-        } else if (a == "--renderer") {
-            if (!value(o.renderer)) return false;
-            if (o.renderer != "accelerated" && o.renderer != "software")
-                return error = "--renderer takes accelerated or software, got \"" + o.renderer + "\"", false;
-        } else if (a == "--scene-file") {
-            if (!value(v)) return false;
-            if (v.find('=') == std::string::npos || v.front() == '=')
-                return error = "--scene-file takes NAME=PATH", false;
-            o.sceneFiles.push_back(v);
-        } else if (a == "--seed") {
-            if (!value(v)) return false;
-            std::optional<uint32_t> seed = ParseUnsigned(v);
-            if (!seed) return error = "--seed takes a whole number, got \"" + v + "\"", false;
-            o.seed = *seed;
-        } else if (a == "--screen") {
-            if (!value(v)) return false;
-            if (!ParseScreen(v, o)) return error = "--screen takes WIDTHxHEIGHT in pixels, got \"" + v + "\"", false;
-            o.screenGiven = true;
-        } else if (a == "--seconds") {
-            if (!value(v)) return false;
-            std::optional<float> seconds = ParseFloat(v);
-            if (!seconds || *seconds < 0)
-                return error = "--seconds takes a number of seconds, got \"" + v + "\"", false;
-            o.seconds = *seconds;
-        } else {
+        const std::string a = argv[i];
+        if (ReadFlag(a, o)) continue;
+        if (!TakesValue(a)) {
             error = "unknown option \"" + a + "\"";
             return false;
         }
+        if (i + 1 >= argc) {
+            error = a + " needs a value";
+            return false;
+        }
+        error = ReadValue(a, argv[++i], o);
+        if (!error.empty()) return false;
     }
     return true;
 }
