@@ -2,6 +2,7 @@
 // the player's hand, on the tutorial's script or in the money counts reaches the
 // next one, while the scene's own managers are there from the start.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cctype>
 #include <functional>
@@ -16,6 +17,7 @@ struct LeftOver {
     std::function<void(GameSession&)> leave;       // what the last game leaves behind
     std::function<bool(const GameSession&)> gone;  // the fresh game shows none of it
 };
+void PrintTo(const LeftOver& c, std::ostream* os) { *os << c.what; }
 
 class GameSessionTest : public ::testing::TestWithParam<LeftOver> {
 protected:

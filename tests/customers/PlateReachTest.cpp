@@ -3,6 +3,7 @@
 // Played on the real "Game" scene: the plate is carried by the pointer and held
 // still while the customer is placed at the distance of each case.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 
@@ -24,6 +25,7 @@ struct ReachCase {
     float distance;
     bool handedOver;
 };
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what << ", " << c.distance; }
 
 class PlateReach : public testing::TestWithParam<ReachCase> {
 protected:

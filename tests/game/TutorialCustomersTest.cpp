@@ -2,6 +2,7 @@
 // which one comes at which step, which step each opens when it sits down, and
 // the first plate from "serverPlate-1" that brings the second one 5 s later.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ struct NextCase {
     int customerId;     // the tutorialCustomerID that comes; 0 for none
     int stepOnArrival;  // the step its arrival opens
 };
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.what << ", step " << c.stepWhenFree; }
 
 class NextTutorialCustomer : public TutorialCustomers, public testing::WithParamInterface<NextCase> {};
 
@@ -124,6 +126,7 @@ struct HandOverCase {
     int step;
     bool bringsTheSecond;
 };
+void PrintTo(const HandOverCase& c, std::ostream* os) { *os << c.what << ", " << c.plate << " at step " << c.step; }
 
 class FirstPlate : public TutorialCustomers, public testing::WithParamInterface<HandOverCase> {};
 

@@ -4,6 +4,7 @@
 // dispenser by the pointer and held still while the grill is placed at the
 // distance of each case.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
@@ -21,6 +22,7 @@ struct GrillCase {
     float distance;
     bool putOnGrill;
 };
+void PrintTo(const GrillCase& c, std::ostream* os) { *os << c.what << ", " << c.distance; }
 
 class GrillReach : public testing::TestWithParam<GrillCase> {
 protected:

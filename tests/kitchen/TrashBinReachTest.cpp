@@ -2,6 +2,7 @@
 // closer than 1.0, never at 1.0 itself. The plate is carried by the pointer and
 // held still while the bin is placed at the distance of each case.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "platform/core/Log.h"
 #include "serving/PlateController.h"
@@ -19,6 +20,7 @@ struct BinCase {
     float distance;
     bool thrownAway;
 };
+void PrintTo(const BinCase& c, std::ostream* os) { *os << c.what << ", " << c.distance; }
 
 class TrashBinReach : public testing::TestWithParam<BinCase> {
 protected:

@@ -3,6 +3,7 @@
 // literal name, and for each family of keys a value written under the literal
 // name is shown to be the one the game reads (or the game writes it there).
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +35,7 @@ struct KeyName {
     std::string key;
     const char* stored;
 };
+void PrintTo(const KeyName& c, std::ostream* os) { *os << c.stored; }
 
 class StoredKeyName : public testing::TestWithParam<KeyName> {};
 

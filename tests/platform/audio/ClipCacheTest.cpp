@@ -1,5 +1,6 @@
 // The clip cache: a clip is made once and read back after; a file that is
 // missing, made for another version or damaged is made again and repaired.
+#include <ostream>
 #include "platform/audio/ClipCache.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,7 @@ struct Damage {
     const char* what;
     void (*apply)(const std::string& file);
 };
+void PrintTo(const Damage& c, std::ostream* os) { *os << c.what; }
 
 void FlipASampleByte(const std::string& file) {
     std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
