@@ -68,7 +68,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localEulerAngles.z = worldRot - (parent_ ? parent_->worldRotationZ() : 0);
     }
     World& w = World::Current();
-    w.NoteParentChange();
+    w.NoteHierarchyChange();
     w.OnActivityChanged(&owner_);
 }
 

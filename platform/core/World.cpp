@@ -52,7 +52,7 @@ void World::FreeLeftovers() {
 // ---------------------------------------------------------------- objects
 
 void World::OnComponentAttached(GameObject* object, Component* component) {
-    ++componentsAttached_;
+    ++hierarchyChanges_;
     if (auto* b = dynamic_cast<Behaviour*>(component)) behaviours_.Add(b);
     if (!building_ && object->activeInHierarchy_ && !component->awoken_) {
         component->awoken_ = true;

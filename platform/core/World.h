@@ -69,19 +69,18 @@ public:
     std::vector<GameObject*> AllObjects() const { return pool_.AllObjects(); }
     // Objects without a parent, in creation order.
     std::vector<GameObject*> Roots() const { return pool_.Roots(); }
-    // How many objects were ever made in this World, and how many times one was
-    // moved to another parent: a list of roots kept from an earlier frame is still
-    // whole while both counts stand.
-    uint64_t CreatedCount() const { return pool_.CreatedCount(); }
-    uint64_t ParentChanges() const { return parentChanges_; }
-    void NoteParentChange() { ++parentChanges_; }
-    // How many objects were freed, and how many components were added to objects:
-    // with the two above, a kept view of which objects hold which components is
-    // still whole while all four stand (components are never taken off).
-    uint64_t FreedCount() const { return pool_.FreedCount(); }
-    uint64_t ComponentsAttached() const { return componentsAttached_; }
-    // Tells this World from every other of the process, one made at the same address included.
-    uint64_t Serial() const { return serial_; }
+    // Where the hierarchy stands: it moves on whenever an object is made or freed,
+    // moves to another parent or gains a component, and tells this World from every
+    // other of the process (one made at the same address included). A view of which
+    // objects hold which components, kept from an earlier frame, is still whole
+    // while the mark stands (components are never taken off).
+    struct HierarchyMark {
+        uint64_t world = 0, changes = 0;
+        bool operator==(const HierarchyMark&) const = default;
+    };
+    HierarchyMark Hierarchy() const { return {serial_, pool_.CreatedCount() + pool_.FreedCount() + hierarchyChanges_}; }
+    // Called by Transform when an object moves to another parent.
+    void NoteHierarchyChange() { ++hierarchyChanges_; }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }
@@ -152,8 +151,7 @@ private:
     Engine* engine_ = nullptr;
     World* previous_ = nullptr;  // the Engine's World before this one joined it
     bool joined_ = false;
-    uint64_t parentChanges_ = 0;
-    uint64_t componentsAttached_ = 0;
+    uint64_t hierarchyChanges_ = 0;  // re-parentings and components added
     inline static uint64_t lastSerial_ = 0;
     uint64_t serial_ = ++lastSerial_;
     std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here

@@ -21,11 +21,7 @@ bool RoleOf(const Component& c, DrawableTree::Role& role) {
 }
 }  // namespace
 
-bool DrawableTree::StillHolds(const World& world) const {
-    return built_ && worldSerial_ == world.Serial() && createdCount_ == world.CreatedCount() &&
-           freedCount_ == world.FreedCount() && parentChanges_ == world.ParentChanges() &&
-           componentsAttached_ == world.ComponentsAttached();
-}
+bool DrawableTree::StillHolds(const World& world) const { return built_ && mark_ == world.Hierarchy(); }
 
 bool DrawableTree::Add(GameObject* o) {
     size_t node = nodes_.size(), firstPart = parts_.size();
@@ -53,9 +49,5 @@ void DrawableTree::Refresh(const World& world, const std::vector<GameObject*>& r
     parts_.clear();
     for (GameObject* root : roots) Add(root);
     built_ = true;
-    worldSerial_ = world.Serial();
-    createdCount_ = world.CreatedCount();
-    freedCount_ = world.FreedCount();
-    parentChanges_ = world.ParentChanges();
-    componentsAttached_ = world.ComponentsAttached();
+    mark_ = world.Hierarchy();
 }

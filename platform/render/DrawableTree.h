@@ -12,9 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/World.h"
+
 class Component;
 class GameObject;
-class World;
 
 class DrawableTree {
 public:
@@ -42,6 +43,6 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Part> parts_;
-    uint64_t worldSerial_ = 0, createdCount_ = 0, freedCount_ = 0, parentChanges_ = 0, componentsAttached_ = 0;
+    World::HierarchyMark mark_;
     bool built_ = false;
 };

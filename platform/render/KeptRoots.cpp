@@ -4,10 +4,7 @@
 #include "platform/core/World.h"
 
 bool KeptRoots::StillHold(const World& world) const {
-    // A World made where an earlier one was is told apart by its serial.
-    if (worldSerial_ != world.Serial() || createdCount_ != world.CreatedCount() ||
-        parentChanges_ != world.ParentChanges())
-        return false;
+    if (!(mark_ == world.Hierarchy())) return false;
     // An object freed since is caught by its id; one made into a template by its flag.
     for (size_t i = 0; i < roots_.size(); ++i)
         if (world.Resolve(ids_[i]) != roots_[i] || roots_[i]->IsTemplate()) return false;
@@ -19,8 +16,6 @@ const std::vector<GameObject*>& KeptRoots::Of(const World& world) {
     roots_ = world.Roots();
     ids_.clear();
     for (GameObject* root : roots_) ids_.push_back(root->id());
-    worldSerial_ = world.Serial();
-    createdCount_ = world.CreatedCount();
-    parentChanges_ = world.ParentChanges();
+    mark_ = world.Hierarchy();
     return roots_;
 }

@@ -1,16 +1,15 @@
 #pragma once
 // The scene's roots (World::Roots(): objects without a parent, in creation
 // order), kept from one frame to the next. World::Roots() walks every object the
-// World has, templates too; a kept list is still whole while no object was made
-// or re-parented in the same World since and each root is still there, still a
-// root and not a template.
+// World has, templates too; a kept list is still whole while the World's
+// hierarchy mark stands and each root is still there and not a template.
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/ObjectId.h"
+#include "platform/core/World.h"
 
 class GameObject;
-class World;
 
 class KeptRoots {
 public:
@@ -22,5 +21,5 @@ private:
 
     std::vector<GameObject*> roots_;
     std::vector<ObjectId> ids_;  // of roots_, to tell a root gone from one still there
-    uint64_t worldSerial_ = 0, createdCount_ = 0, parentChanges_ = 0;
+    World::HierarchyMark mark_;
 };
