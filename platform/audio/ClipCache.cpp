@@ -1,12 +1,12 @@
 #include "platform/audio/ClipCache.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "platform/core/CacheFiles.h"
 
 namespace {
 constexpr char kMagic[8] = {'B', 'R', 'C', 'L', 'I', 'P', '\n', '\0'};
@@ -42,13 +42,7 @@ std::string FileNameOf(const std::string& name) {
 }
 }  // namespace
 
-std::string ClipCache::DefaultFolder() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/bistro-rush";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::string(home) + "/.cache/bistro-rush";
-    return "";
-}
+std::string ClipCache::DefaultFolder() { return UserCacheFolder(); }
 
 std::string ClipCache::PathOf(const std::string& name) const { return folder_ + "/" + FileNameOf(name); }
 
@@ -75,8 +69,6 @@ bool ClipCache::Load(const std::string& name, uint32_t version, AudioClip& out) 
 
 bool ClipCache::Store(const AudioClip& clip, uint32_t version) const {
     if (folder_.empty()) return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.format = kFormat;
@@ -84,23 +76,8 @@ bool ClipCache::Store(const AudioClip& clip, uint32_t version) const {
     h.sampleRate = AudioClip::kSampleRate;
     h.checksum = Checksum(clip.samples);
     h.sampleCount = clip.samples.size();
-    // Written beside, then renamed over: two launches at once each see a whole file.
-    const std::string path = PathOf(clip.name);
-    const std::string partial = path + ".part" + std::to_string(getpid());
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(clip.samples.data()),
-                  static_cast<std::streamsize>(clip.samples.size() * sizeof(float)));
-        if (!out.flush()) {
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(partial, path, renamed);
-    if (renamed) std::filesystem::remove(partial, ignored);
-    return !renamed;
+    return WriteWholeFile(PathOf(clip.name),
+                          {{&h, sizeof h}, {clip.samples.data(), clip.samples.size() * sizeof(float)}});
 }
 
 AudioClip ClipCache::LoadOrMake(const std::string& name, uint32_t version,

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/backends/sdl/ImageOps.h"
+#include "platform/core/CacheFiles.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool SdlFonts::Open(std::string& error) {
         Close();
         return false;
     }
-    strikes_ = StrikeCache(StrikeCache::FolderFor(StrikeCache::UserCacheRoot(), kEmojiPath));
+    strikes_ = StrikeCache(StrikeCache::FolderFor(UserCacheFolder(), kEmojiPath));
     emojiSingle_.reset(OpenFromMemory(emojiFile_, kEmojiStrike));
     if (emojiSingle_) TTF_SetFontHinting(emojiSingle_.get(), TTF_HINTING_LIGHT);
     heightPerPoint_ = std::max(0.5f, TTF_FontHeight(text_.get()) / 100.0f);

@@ -1,7 +1,6 @@
 #include "platform/backends/sdl/StrikeCache.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/core/CacheFiles.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ std::string StrikeCache::FolderFor(const std::string& root, const std::string& f
     const std::string name = std::filesystem::path(fontPath).stem().string();
     return root + "/" + name + "-" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "." +
            std::to_string(st.st_mtim.tv_nsec);
-}
-
-std::string StrikeCache::UserCacheRoot() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::string(xdg) + "/bistro-rush";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/bistro-rush";
-    return "";
 }
 
 // One file per strike, named by the text's bytes in hex, so any string is a safe file name.
@@ -66,25 +61,9 @@ bool StrikeCache::Load(const std::string& text, PixelImage& out) const {
 
 void StrikeCache::Store(const std::string& text, const PixelImage& picture) const {
     if (!On() || text.empty() || picture.Empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder_, ignored);
-    // Written aside and renamed into place, so a run that reads it meanwhile (or one
-    // stopped halfway) never sees half a file.
-    const std::string path = PathFor(text), part = path + "." + std::to_string(getpid()) + ".part";
-    {
-        std::ofstream out(part, std::ios::binary);
-        Header h{};
-        std::memcpy(h.magic, kMagic, sizeof kMagic);
-        h.width = picture.width;
-        h.height = picture.height;
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(picture.pixels.data()),
-                  static_cast<std::streamsize>(picture.pixels.size() * sizeof(Argb)));
-        if (!out) {
-            out.close();
-            std::remove(part.c_str());
-            return;
-        }
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) std::remove(part.c_str());
+    Header h{};
+    std::memcpy(h.magic, kMagic, sizeof kMagic);
+    h.width = picture.width;
+    h.height = picture.height;
+    WriteWholeFile(PathFor(text), {{&h, sizeof h}, {picture.pixels.data(), picture.pixels.size() * sizeof(Argb)}});
 }

@@ -21,10 +21,6 @@ public:
     // The folder for strikes of the font at `fontPath` under `root`; "" when the
     // font cannot be looked at.
     static std::string FolderFor(const std::string& root, const std::string& fontPath);
-    // Where the game keeps caches: $XDG_CACHE_HOME, else ~/.cache, then bistro-rush;
-    // "" when neither is set.
-    static std::string UserCacheRoot();
-
     bool On() const { return !folder_.empty(); }
     // The strike stored for `text`; false (and `out` untouched) when there is none.
     bool Load(const std::string& text, PixelImage& out) const;
