@@ -30,3 +30,17 @@ void TutorialManager::DisableHelperElements(bool _tp, bool _finger) {
     (void)_tp;
     (void)_finger;
 }
+
+void TutorialManager::SpawnThirdCustomer() { StartRoutine(SpawnThirdCustomerCo()); }
+
+Routine TutorialManager::SpawnThirdCustomerCo() {
+    co_await Seconds(5);
+    Session().isTutorialCustomerPresentInScene = false;
+}
+
+void TutorialManager::FinishIt() { StartRoutine(FinishItCo()); }
+
+Routine TutorialManager::FinishItCo() {
+    co_await Seconds(3);
+    Session().tutorialIsFinished = true;
+}
