@@ -22,6 +22,8 @@
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "presentation/TextureScroller.h"
+#include "serving/CandyController.h"
+#include "serving/CandyMover.h"
 #include "serving/PlateController.h"
 #include "serving/SideRequestMover.h"
 #include "serving/TrashBinController.h"
@@ -50,6 +52,8 @@ void RegisterServing() {
     ComponentRegistry::Register<PlateController>("PlateController");
     ComponentRegistry::Register<TrashBinController>("TrashBinController");
     ComponentRegistry::Register<SideRequestMover>("SideRequestMover");
+    ComponentRegistry::Register<CandyController>("CandyController");
+    ComponentRegistry::Register<CandyMover>("CandyMover");
 }
 
 void RegisterTutorial() { ComponentRegistry::Register<TutorialManager>("TutorialManager"); }
