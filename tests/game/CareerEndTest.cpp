@@ -151,6 +151,18 @@ TEST_F(CareerEnd, RunningOutOfTimeFailsAndLeavesCoinsAndProgressAlone) {
     EXPECT_EQ(h.TimesPlayed(7), 0);
 }
 
+TEST_F(CareerEnd, RetryOnTheEndPanelPlaysTheLevelAgain) {
+    StartLevel(20);
+    StepTo(20);
+    ASSERT_TRUE(PanelShown());
+    h.Click("Button-Restart");
+    h.Frames(1);
+    EXPECT_FALSE(Session().gameIsFinished);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(Session().requiredBalance, kGoal);
+    EXPECT_EQ(Label("TimeText"), "") << "a fresh countdown";
+}
+
 TEST_F(CareerEnd, ATargetMetAsTheTimeRunsOutIsAOneStarWin) {
     StartLevel(20);
     MeetTargetAt(20);
