@@ -13,6 +13,8 @@ struct GameControllerState {
     std::string remainingTime;
     int seconds = 0;
     int minutes = 0;
+    // The free-play goal has been announced; the game goes on after it.
+    bool freeplayGoalAnnounced = false;
     // Seconds between one customer and the next.
     int delay = 0;
     // A customer may be created in the next spawn step.

@@ -5,6 +5,9 @@
 #include "common/PrefKeys.h"
 #include "common/Tags.h"
 #include "customers/CustomerController.h"
+#include "game/CareerProgress.h"
+#include "game/GameClock.h"
+#include "game/GameEndCheck.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -68,6 +71,7 @@ void MainGameController::Init() {
 
     state.seconds = 0;
     state.minutes = 0;
+    state.freeplayGoalAnnounced = false;
     state.delay = 6;
     state.canCreateNewCustomer = false;
 
@@ -150,13 +154,53 @@ void MainGameController::Update() {
     if (session.totalMoneyMade < 0) session.totalMoneyMade = 0;
 }
 
-// The clock (manageClock), the head-up texts (manageGuiTexts) and the end check
-// (CheckGameWinState) run here, first in the tick and only while the game goes
-// on. They are added with the end-of-game work; until then this does nothing,
-// so the clock label keeps the scene's text and no game ends by itself.
+// The clock, the labels and the end check run first in the tick and only while
+// the game goes on, so the labels keep what they showed when it ended.
 void MainGameController::TickClockAndEndCheck() {
+    if (Session().gameIsFinished) return;
+    manageClock();
+    manageGuiTexts();
+    StartRoutine(CheckGameWinState());
+}
+
+void MainGameController::manageClock() {
     GameSession& session = Session();
     if (session.gameIsFinished) return;
+    const float sinceLoad = Time::SinceSceneLoad();
+    if (countdownObject) {
+        session.gameTime = static_cast<float>(availableTime) - sinceLoad;
+        if (timeText) timeText->text = "";
+        return;
+    }
+    if (session.gameMode == "FREEPLAY") session.gameTime = sinceLoad;
+    else if (session.gameMode == "CAREER") session.gameTime = static_cast<float>(availableTime) - sinceLoad;
+    else return;
+    const ClockParts parts = GameClock::Split(session.gameTime);
+    state.minutes = parts.minutes;
+    state.seconds = parts.seconds;
+    state.remainingTime = GameClock::Text(state.minutes, state.seconds);
+    if (timeText) timeText->text = state.remainingTime;
+}
+
+void MainGameController::manageGuiTexts() {
+    const GameSession& session = Session();
+    if (moneyText) moneyText->text = "$" + std::to_string(session.totalMoneyMade);
+    if (missionText) missionText->text = "$" + std::to_string(session.requiredBalance);
+}
+
+Routine MainGameController::CheckGameWinState() { return GameEndCheck::Run(*this); }
+
+int MainGameController::GetLevelStars() {
+    return CareerProgress::StarsFor(static_cast<float>(availableTime) - Time::SinceSceneLoad());
+}
+
+void MainGameController::saveCareerProgress() { CareerProgress::Advance(); }
+
+// Each customer walks off on its own routine, so a customer removed on the way
+// takes its walk with it.
+void MainGameController::ForceCustomersToLeave() {
+    for (GameObject* o : GameObject::FindGameObjectsWithTag(Tags::kCustomer))
+        if (auto* customer = o->GetComponent<CustomerController>()) customer->StartRoutine(customer->leave());
 }
 
 void MainGameController::SpawnStep() {

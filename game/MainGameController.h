@@ -2,11 +2,9 @@
 // The game scene's controller (object tagged "GameController"). It sets the
 // game session (common/GameSession.h) up from the mode and level the menus
 // saved, fits the camera to tall screens, runs the start delay, fills free seats
-// with customers and takes back the seats they leave.
-//
-// The clock, the head-up texts and the end-of-game check join the frame tick in
-// a later step (see TickClockAndEndCheck); until then the clock does not run and
-// a game never ends by itself.
+// with customers and takes back the seats they leave. On every frame of a game
+// that has not ended it runs the clock, the head-up texts and one end check
+// (GameEndCheck), which ends the game and fills the end panel.
 #include <string>
 #include <vector>
 
@@ -69,6 +67,20 @@ public:
     // A customer gone off the screen gives its seat back.
     void FreeSeat(int seat) override;
     Routine reactiveCustomerCreation();
+
+    // The clock: gameTime, the minutes and seconds and the TIME text (empty while
+    // the countdown exists, so all through the tutorial).
+    void manageClock();
+    // MONEY and GOAL follow the session's money and target.
+    void manageGuiTexts();
+    // One end check; the frame tick starts a run on every frame until the game ends.
+    Routine CheckGameWinState();
+    // Stars for the time left on a career clock: 0 to 3.
+    int GetLevelStars();
+    // A career win opens the next level when this one was the furthest reached.
+    void saveCareerProgress();
+    // Sends every customer not yet leaving on its way out.
+    void ForceCustomersToLeave();
 
 private:
     Routine StartGameCo();

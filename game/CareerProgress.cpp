@@ -1,0 +1,26 @@
+#include "game/CareerProgress.h"
+
+#include "common/PrefKeys.h"
+#include "platform/prefs/Prefs.h"
+
+int CareerProgress::StarsFor(float secondsLeft) {
+    if (secondsLeft >= 60) return 3;
+    if (secondsLeft >= 30) return 2;
+    if (secondsLeft > 0) return 1;
+    return 0;
+}
+
+void CareerProgress::Advance() {
+    const int level = Prefs::GetInt(PrefKeys::kCareerLevelId);
+    const int passed = Prefs::GetInt(PrefKeys::kUserLevelAdvance);
+    if (passed < level) Prefs::SetInt(PrefKeys::kUserLevelAdvance, passed + 1);
+}
+
+void CareerProgress::PayPrize() {
+    Prefs::SetInt(PrefKeys::kPlayerMoney,
+                  Prefs::GetInt(PrefKeys::kPlayerMoney) + Prefs::GetInt(PrefKeys::kCareerPrize));
+}
+
+void CareerProgress::SaveWinTime(float secondsSinceLoad) {
+    Prefs::SetFloat(PrefKeys::LevelKey(Prefs::GetInt(PrefKeys::kCareerLevelId)), secondsSinceLoad);
+}

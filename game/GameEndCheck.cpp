@@ -1,0 +1,108 @@
+#include "game/GameEndCheck.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/GameState.h"
+#include "game/CareerProgress.h"
+#include "game/MainGameController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "presentation/SfxPlayer.h"
+
+namespace {
+enum Sfx { kTutorialDone = 4, kOutOfTime = 6, kGoalReached = 7, kOutOfTimeAfter = 8 };
+constexpr float kOutOfTimeSoundGap = 2;
+
+void PlaySfx(int id) {
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
+}
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void ShowStars(MainGameController& c, int stars) {
+    if (!c.resultStarsUI || stars < 0 || stars >= static_cast<int>(c.availableStarIcons.size())) return;
+    c.resultStarsUI->sprite = c.availableStarIcons[stars];
+}
+}  // namespace
+
+Routine GameEndCheck::Run(MainGameController& c) {
+    const GameSession& session = Session();
+    if (session.gameIsFinished) co_return;
+    const bool career = session.gameMode == "CAREER";
+    const bool targetMet = session.totalMoneyMade >= session.requiredBalance;
+    if (career && session.gameTime <= 0 && !targetMet) {
+        FailCareer(c);
+        co_await Seconds(kOutOfTimeSoundGap);
+        PlaySfx(kOutOfTimeAfter);
+    } else if (career && targetMet) {
+        WinCareer(c);
+    } else if (session.gameMode == "FREEPLAY" && targetMet) {
+        AnnounceFreeplayGoal(c);
+    } else if (session.tutorialIsFinished) {
+        FinishTutorial(c);
+    }
+}
+
+void GameEndCheck::FailCareer(MainGameController& c) {
+    Log::Write("Time is up! You have failed :(");
+    ShowCareerResult(c, "Out of Time!", 0);
+    PlaySfx(kOutOfTime);
+}
+
+void GameEndCheck::WinCareer(MainGameController& c) {
+    c.saveCareerProgress();
+    CareerProgress::PayPrize();
+    Log::Write("Wow, You beat the level! :)");
+    // A win always has time left, except when the target is met in the frame the
+    // clock runs out: that win still earns the lowest star.
+    ShowCareerResult(c, "Success!", std::max(1, c.GetLevelStars()));
+    PlaySfx(kGoalReached);
+    CareerProgress::SaveWinTime(Time::SinceSceneLoad());
+}
+
+// The game goes on after its goal, so the check finds the goal met again on
+// every later frame; the player hears and reads the news only the first time.
+void GameEndCheck::AnnounceFreeplayGoal(MainGameController& c) {
+    if (c.state.freeplayGoalAnnounced) return;
+    c.state.freeplayGoalAnnounced = true;
+    SetText(c.endPanelLabelUI, "Bravo!");
+    Log::Write("Wow, You beat the goal in freeplay mode. But You can continue... :)");
+    PlaySfx(kGoalReached);
+}
+
+void GameEndCheck::FinishTutorial(MainGameController& c) {
+    Log::Write("<b>Tutorial is finished!!!</b>");
+    Session().gameIsFinished = true;
+    SetText(c.timeText, "00:00");
+    PlaySfx(kTutorialDone);
+    SetShown(c.gameoverPanelHolder, true);
+    SetText(c.missionTargetUI, "N/A");
+    SetText(c.missionTimeUI, "N/A");
+    ShowStars(c, 3);
+    SetText(c.endPanelLabelUI, "Congratulations!");
+    SetShown(c.retryButton, false);
+    SetShown(c.tutorialModeIndicatorUI, true);
+    if (c.tutorialIsCompletedUI) c.tutorialIsCompletedUI->gameObject()->SetActive(true);
+}
+
+void GameEndCheck::ShowCareerResult(MainGameController& c, const std::string& headline, int stars) {
+    GameSession& session = Session();
+    session.gameIsFinished = true;
+    SetShown(c.gameoverPanelHolder, true);
+    SetText(c.endPanelLabelUI, headline);
+    SetText(c.missionTargetUI,
+            std::to_string(session.totalMoneyMade) + " of " + std::to_string(session.requiredBalance));
+    SetText(c.missionTimeUI,
+            std::to_string(static_cast<int>(Time::SinceSceneLoad())) + " of " + std::to_string(c.availableTime));
+    ShowStars(c, stars);
+}
