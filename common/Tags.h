@@ -33,17 +33,20 @@ inline constexpr const char* kIngredient = "ingredient";
 inline constexpr const char* kDeliveryQueueItem = "deliveryQueueItem";
 // A raw ingredient, on its way to the grill.
 inline constexpr const char* kRawIngredient = "rawIngredient";
+// A burnt ingredient, which only the trash bin takes.
+inline constexpr const char* kOverburnedIngredient = "overburnedIngredient";
 // A candy in the player's hand.
 inline constexpr const char* kDeliveryCandy = "deliveryCandy";
 // A drink in the player's hand, ready to be served.
 inline constexpr const char* kDeliverySideRequest = "deliverySideRequest";
 
-inline constexpr std::array<const char*, 15> kAll = {
+inline constexpr std::array<const char*, 16> kAll = {
     kUntagged,      kGameController, kMainCamera,
     kMusicPlayer,   kPausePanelUI,   kDummyCoinCollectionTarget,
     kCustomer,      kServerPlate,    kGrill,
     kTrashbin,      kIngredient,     kDeliveryQueueItem,
     kRawIngredient, kDeliveryCandy,  kDeliverySideRequest,
+    kOverburnedIngredient,
 };
 
 }  // namespace Tags
