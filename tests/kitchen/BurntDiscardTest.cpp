@@ -65,6 +65,7 @@ protected:
 TEST_P(BurntDiscard, ThrownAwayOnlyWithinReachOfTheBin) {
     const DiscardCase& c = GetParam();
     Session().totalMoneyMade = kStartingMoney;  // as if a dish had been paid
+    ASSERT_NE(DoorLook(0), DoorLook(1)) << "an open door looks unlike a shut one";
     EXPECT_EQ(Door(), DoorLook(0));
     h.Press(burnt->transform().position());
     ASSERT_TRUE(Session().itemIsInHand) << "the burnt one is picked";
