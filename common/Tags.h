@@ -35,18 +35,20 @@ inline constexpr const char* kDeliveryQueueItem = "deliveryQueueItem";
 inline constexpr const char* kRawIngredient = "rawIngredient";
 // The candy dispenser.
 inline constexpr const char* kCandy = "candy";
+// A burnt ingredient, which only the trash bin takes.
+inline constexpr const char* kOverburnedIngredient = "overburnedIngredient";
 // A candy in the player's hand.
 inline constexpr const char* kDeliveryCandy = "deliveryCandy";
 // A drink in the player's hand, ready to be served.
 inline constexpr const char* kDeliverySideRequest = "deliverySideRequest";
 
-inline constexpr std::array<const char*, 16> kAll = {
+inline constexpr auto kAll = std::to_array<const char*>({
     kUntagged,      kGameController, kMainCamera,
     kMusicPlayer,   kPausePanelUI,   kDummyCoinCollectionTarget,
     kCustomer,      kServerPlate,    kGrill,
     kTrashbin,      kIngredient,     kDeliveryQueueItem,
     kRawIngredient, kDeliveryCandy,  kDeliverySideRequest,
-    kCandy,
-};
+    kCandy,         kOverburnedIngredient,
+});
 
 }  // namespace Tags

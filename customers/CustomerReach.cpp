@@ -42,7 +42,14 @@ bool CustomerReach::TargetIsReadyToServe() const {
 }
 
 void CustomerReach::CheckDistanceToDelivery(Vector3 here, const Ref<GameObject>& bubble) {
-    const Vector3 plate = target->transform().position();
+    MeasureDelivery(here, bubble, target->transform().position());
+}
+
+void CustomerReach::CheckDistanceToReleased(Vector3 here, const Ref<GameObject>& bubble, const GameObject& plate) {
+    MeasureDelivery(here, bubble, plate.transform().position());
+}
+
+void CustomerReach::MeasureDelivery(Vector3 here, const Ref<GameObject>& bubble, Vector3 plate) {
     distanceToDelivery = Vector3::Distance(here, plate);
     frameDistanceToDelivery = BubbleDistance(bubble, plate, distanceToDelivery);
     isCloseEnoughToDelivery = distanceToDelivery < kReach || frameDistanceToDelivery < kReach;

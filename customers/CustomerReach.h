@@ -38,9 +38,16 @@ public:
     // one). The candy and drink tests return false when nothing was measured
     // (nothing of the kind is in the player's hand).
     void CheckDistanceToDelivery(Vector3 here, const Ref<GameObject>& bubble);
+    // The same test against `plate` in the frame it is let go, so that a plate is
+    // handed over from where it is released, never on a flag left standing by an
+    // earlier carry (the late tick only tests while the nearest plate is carried).
+    void CheckDistanceToReleased(Vector3 here, const Ref<GameObject>& bubble, const GameObject& plate);
     bool CheckDistanceToCandy(Vector3 here);
     bool CheckDistanceToSideRequest(Vector3 here, const Ref<GameObject>& bubble);
 
     // Smallest value and its index (as a float); index -1 for an empty array.
     static std::pair<float, float> findMinInArray(const std::vector<float>& _array);
+
+private:
+    void MeasureDelivery(Vector3 here, const Ref<GameObject>& bubble, Vector3 plate);
 };

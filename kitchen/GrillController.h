@@ -1,11 +1,8 @@
 #pragma once
 // The grill (tag "grill"): holds at most one ingredient. Its state is written by
 // the ingredient lying on it (ProductMover) and read by the next one; the grill
-// itself only shows the state on its status light.
-//
-// Cooking, keeping warm and burning (the timeline that sets isWarm and
-// isOverburned) come with the grill's cooking; until then an ingredient put on
-// the grill marks it busy (isOn, not isEmpty) and it stays so.
+// itself only shows the state on its status light: dark while idle or cooking,
+// amber while a cooked ingredient is kept warm, red once it has burnt.
 #include <vector>
 
 #include "platform/core/Behaviour.h"

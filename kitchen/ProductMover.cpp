@@ -1,5 +1,8 @@
 #include "kitchen/ProductMover.h"
 
+#include <cmath>
+#include <string>
+
 #include "common/FloatText.h"
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
@@ -10,7 +13,9 @@
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
 #include "presentation/SfxPlayer.h"
+#include "presentation/TextMeshController.h"
 #include "serving/PlateController.h"
+#include "serving/TrashBinController.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -22,9 +27,22 @@ const Vector3 kOnGrill{0.33f, 0.14f, 5};
 constexpr float kStackDepthStep = 0.2f;
 constexpr float kStackDepthBase = 0.1f;
 constexpr int kGrillStartsSfx = 10;
+constexpr int kCookedSfx = 11;
+constexpr int kBurntSfx = 12;
+constexpr int kTrashedSfx = 14;
+// The "- $15" text appears to the left of the bin, in front of it.
+const Vector3 kLossTextOffset{-1.5f, 0, -0.8f};
+// The dispenser names a raw ingredient "<template>-RAW"; cooking drops the mark.
+constexpr size_t kRawMarkLength = 4;
 
 PlateController* PlateOf(GameObject* o) {
     return o && o->CompareTag(Tags::kServerPlate) ? o->GetComponent<PlateController>() : nullptr;
+}
+
+GrillController* GrillOf(GameObject* o) { return o ? o->GetComponent<GrillController>() : nullptr; }
+
+void PlaySfx(int id) {
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
 }
 }  // namespace
 
@@ -53,10 +71,10 @@ void ProductMover::Update() {
         if (needsProcess) CheckCorrectPlacementOnProcessor();
         else CheckCorrectPlacement();
     }
-    // A burnt ingredient is carried off by its discard, which comes with burning.
-    if (isProcessed && !isOverburned) {
+    if (isProcessed && !Session().itemIsInHand) {
         PlateController* plate = PlateOf(target.Get());
-        if (plate && !plate->deliveryQueueIsFull && !Session().itemIsInHand) ManageSecondDrag();
+        if (!isOverburned && plate && !plate->deliveryQueueIsFull) ManageSecondDrag();
+        else if (isOverburned) ManageDiscard();
     }
     Highlight();
 }
@@ -133,7 +151,7 @@ Routine ProductMover::FollowInputTimeIndependent() {
             GameObject* plateObject = target.Get();
             if (PlateOf(plateObject) && KitchenPointer::Distance(*plateObject, *gameObject()) <= minDeliveryDistance) {
                 Log::Write("Landed on Plate in: " + FloatText(Time::GameTime()));
-                if (GrillController* station = grill ? grill->GetComponent<GrillController>() : nullptr) {
+                if (GrillController* station = GrillOf(grill.Get())) {
                     station->isWarm = false;
                     station->isOn = false;
                     station->isEmpty = true;
@@ -162,13 +180,114 @@ Routine ProductMover::ProcessRawIngredient() {
     processFlag = true;
     isProcessed = false;
     isOverburned = false;
-    if (GrillController* station = target ? target->GetComponent<GrillController>() : nullptr) {
-        station->isOn = true;
-        station->isEmpty = false;
+    const float cookTime = GrillController::grillTimer;
+    const float keepWarmTime = GrillController::grillKeepWarmTimer;
+    // The station it was put on; a later target (a plate, the bin) is not it.
+    Ref<GameObject> station = target;
+    if (GrillController* onGrill = GrillOf(station.Get())) {
+        onGrill->isOn = true;
+        onGrill->isEmpty = false;
     }
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kGrillStartsSfx);
-    // Cooking, keeping warm and burning follow here once the grill cooks.
-    co_return;
+    PlaySfx(kGrillStartsSfx);
+
+    // The starting frame counts, so cooking ends on the first frame at or past 3 s.
+    for (float t = 0; t < 1;) {
+        t += Time::DeltaTime() / cookTime;
+        co_await NextFrame();
+    }
+    BecomeCooked(station.Get());
+
+    // Kept warm only while the player's hand is free; the tutorial never burns.
+    for (float v = 0; v < 1;) {
+        if (!Session().itemIsInHand) v += Time::DeltaTime() / keepWarmTime;
+        if (Session().isTutorial) v = 0;
+        co_await NextFrame();
+    }
+    // Landed on a plate, or taken up in the very frame it was due: it stays cooked.
+    if (gameObject()->CompareTag(Tags::kDeliveryQueueItem) || Session().itemIsInHand) co_return;
+    Burn();
+}
+
+void ProductMover::BecomeCooked(GameObject* station) {
+    isProcessed = true;
+    isOverburned = false;
+    needsProcess = false;
+    if (GrillController* onGrill = GrillOf(station)) onGrill->isWarm = true;
+    PlaySfx(kCookedSfx);
+    gameObject()->SetTag(Tags::kIngredient);
+    const std::string& name = gameObject()->name();
+    if (name.size() >= kRawMarkLength) gameObject()->SetName(name.substr(0, name.size() - kRawMarkLength));
+    if (shape && beforeAfterMat.size() > 1) shape->material = beforeAfterMat[1];
+}
+
+void ProductMover::Burn() {
+    isProcessed = true;
+    isOverburned = true;
+    if (shape && beforeAfterMat.size() > 2) shape->material = beforeAfterMat[2];
+    PlaySfx(kBurntSfx);
+    if (GrillController* onGrill = GrillOf(grill.Get())) {
+        onGrill->isOn = true;
+        onGrill->isEmpty = false;
+        onGrill->isWarm = false;
+        onGrill->isOverburned = true;
+    }
+    gameObject()->SetTag(Tags::kOverburnedIngredient);
+    target = trashBin;
+}
+
+void ProductMover::ManageDiscard() {
+    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kOverburnedIngredient, *gameObject())) return;
+    Session().itemIsInHand = true;
+    target = trashBin;
+    StartRoutine(DiscardIngredient());
+}
+
+Routine ProductMover::DiscardIngredient() {
+    for (;;) {
+        GameObject* bin = target.Get();
+        if (!Session().itemIsInHand && bin != trashBin.Get()) co_return;
+        Log::Write("<b>target: " + (bin ? bin->name() : std::string("null")) + "</b>");
+        KitchenPointer::PlaceAtPointer(transform(), offsetY);
+        tmpPos = transform().position();
+        // Without a bin in the scene nothing is ever within reach of it.
+        const float d = bin ? KitchenPointer::Distance(*bin, *gameObject()) : INFINITY;
+        Log::Write("tmpDistanceToTrashbin: " + FloatText(d));
+        const bool overBin = d <= minDeliveryDistance;
+        auto* door = bin ? bin->GetComponent<TrashBinController>() : nullptr;
+        if (door) door->UpdateDoorState(overBin ? 1 : 0);
+        if (!KitchenPointer::IsUp()) {
+            co_await NextFrame();
+            continue;
+        }
+        if (overBin) {
+            ThrowAway();
+        } else {
+            PutOnGrill();
+            target = trashBin;
+        }
+        co_return;
+    }
+}
+
+void ProductMover::ThrowAway() {
+    PlaySfx(kTrashedSfx);
+    GameSession& session = Session();
+    session.totalMoneyMade -= session.globalTrashLoss;
+    if (GameObject* tmpl = money3dText.Get(); tmpl && trashBin) {
+        GameObject* text = Instantiate(tmpl, trashBin->transform().position() + kLossTextOffset);
+        if (auto* label = text->GetComponent<TextMeshController>())
+            label->myText = "- $" + std::to_string(session.globalTrashLoss);
+    }
+    ++session.totalPenalties;
+    Log::Write("totalPenalties: " + std::to_string(session.totalPenalties));
+    if (GrillController* onGrill = GrillOf(grill.Get())) {
+        onGrill->isOn = false;
+        onGrill->isEmpty = true;
+        onGrill->isWarm = false;
+        onGrill->isOverburned = false;
+    }
+    Destroy(gameObject());
 }
 
 void ProductMover::StackOnto(GameObject* plateObject) {

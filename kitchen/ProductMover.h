@@ -3,13 +3,9 @@
 // pointer; on the first release a ready ingredient lands on the nearest plate
 // (stacked, its id joining the plate's delivery queue) and a raw one goes onto
 // the grill; anything out of reach is destroyed. A cooked ingredient lying on
-// the grill can be dragged again onto a plate.
-//
-// Not here yet (they come with the grill's cooking and the trash bin): the
-// cooking timeline of ProcessRawIngredient after its start (cooked, kept warm,
-// burnt, with their looks and sounds) and the discard of a burnt ingredient
-// (ManageDiscard, DiscardIngredient). Until then a raw ingredient put on the
-// grill starts cooking, occupies the grill and stays raw.
+// the grill can be dragged again onto a plate. A raw one cooks on the grill, is
+// kept warm there and burns when left too long; a burnt one can only be carried
+// to the trash bin, which costs money.
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -76,6 +72,8 @@ public:
     Routine FollowInputTimeIndependent();
     void ResetServingPlatesState();
     Routine ProcessRawIngredient();
+    void ManageDiscard();
+    Routine DiscardIngredient();
 
 private:
     void ChooseTarget();
@@ -84,6 +82,11 @@ private:
     void StackOnto(GameObject* plate);
     // Lays the ingredient on the grill, where it cooks and waits.
     void PutOnGrill();
+    // The ends of the cooking: cooked on `station`, then burnt on the grill.
+    void BecomeCooked(GameObject* station);
+    void Burn();
+    // A burnt ingredient let go over the bin: the loss is booked, the grill freed.
+    void ThrowAway();
     // Asks the tutorial for `step` when it is at `current` and this is ingredient `id`.
     void RequestTutorialStep(int current, int id, int step, float delay);
 

@@ -73,7 +73,10 @@ Routine PlateController::CreateDeliveryPackage() {
         GameObject* receiver = nullptr;
         for (GameObject* c : customers) {
             auto* customer = c->GetComponent<CustomerController>();
-            if (customer && customer->reach.isCloseEnoughToDelivery) receiver = c;
+            if (!customer) continue;
+            customer->reach.CheckDistanceToReleased(c->transform().position(), customer->order.requestBubble,
+                                                    *gameObject());
+            if (customer->reach.isCloseEnoughToDelivery) receiver = c;
         }
         if (receiver) DeliverTo(receiver);
         ResetPosition();
@@ -95,7 +98,7 @@ void PlateController::DeliverTo(GameObject* customer) {
 
 void PlateController::ResetPosition() {
     auto* bin = trashbin ? trashbin->GetComponent<TrashBinController>() : nullptr;
-    if (bin && bin->isCloseEnoughToTrashbin) ThrowAway();
+    if (bin && bin->CheckDistanceToReleased(*gameObject())) ThrowAway();
     Log::Write("Back to where we belong");
     transform().SetPosition(initialPosition);
     SetAlpha(1);

@@ -29,6 +29,12 @@ void TrashBinController::CheckDistanceToDelivery() {
     UpdateDoorState(isCloseEnoughToTrashbin ? 1 : 0);
 }
 
+bool TrashBinController::CheckDistanceToReleased(const GameObject& plate) {
+    isCloseEnoughToTrashbin = KitchenPointer::Distance(plate, *gameObject()) < plateReach;
+    UpdateDoorState(isCloseEnoughToTrashbin ? 1 : 0);
+    return isCloseEnoughToTrashbin;
+}
+
 void TrashBinController::UpdateDoorState(int _state) {
     size_t look = _state == 1 ? 1 : 0;
     if (r && look < state.size()) r->material.mainTexture = state[look];

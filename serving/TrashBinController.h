@@ -1,10 +1,8 @@
 #pragma once
 // The trash bin (tag "trashbin"). It watches the serving plate nearest to it
 // and tells that plate, when it is released, whether it was brought close
-// enough to be emptied; its door looks open meanwhile.
-//
-// Throwing a burnt ingredient away (the ingredient's own discard routine, which
-// also drives the door) comes with the grill's burning.
+// enough to be emptied; its door looks open meanwhile. A burnt ingredient being
+// carried drives the door itself (ProductMover's discard).
 #include <string>
 #include <vector>
 
@@ -32,6 +30,10 @@ public:
     void Update() override;
 
     void CheckDistanceToDelivery();
+    // Measures `plate` in the frame it is let go and returns isCloseEnoughToTrashbin:
+    // a release is judged from where it happens, never from a flag the bin could
+    // not refresh (it does not measure a plate that cools down after a release).
+    bool CheckDistanceToReleased(const GameObject& plate);
     void UpdateDoorState(int _state);
 
 private:

@@ -15,6 +15,7 @@
 #include "platform/render/TextMesh.h"
 #include "presentation/CoinReward.h"
 #include "presentation/TextMeshController.h"
+#include "serving/TrashBinController.h"
 #include "tests/support/GameScene.h"
 
 namespace {
@@ -107,7 +108,8 @@ TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     const Vector3 b = bin->transform().position();
 
     CarryPlate("serverPlate-3", b + Vector3{0.3f, 0.2f, 0});
-    EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture, "glyph:🚮");  // the door opens
+    EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture,
+              bin->GetComponent<TrashBinController>()->state.at(1));  // the door opens
     std::vector<GameObject*> items = h.ItemsOn(h.Find("serverPlate-3"));
     std::vector<Ref<GameObject>> kept(items.begin(), items.end());
     h.Release();
@@ -139,7 +141,8 @@ TEST_P(PlateTest, OutsideTheBinsReachNothingIsThrownAway) {
     const Vector3 b = bin->transform().position();
     // 0.9 across and the carried plate's 0.5 in depth: just over 1 from the bin.
     CarryPlate("serverPlate-3", {b.x - 0.9f, b.y, 0});
-    EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture, "glyph:🗑️");
+    EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture,
+              bin->GetComponent<TrashBinController>()->state.at(0));  // the door stays shut
     h.Release();
     EXPECT_EQ(Session().totalPenalties, 0);
     EXPECT_EQ(h.Plate("serverPlate-3")->deliveryQueueItems, 2);

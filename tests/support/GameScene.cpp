@@ -115,15 +115,7 @@ void GameScene::CookOnGrill(GameObject* ingredient) {
     Ref<GameObject> item(ingredient);
     Seconds(GrillController::grillTimer + 0.1f);
     ASSERT_TRUE(item) << "the ingredient left the grill while cooking";
-    auto* mover = item->GetComponent<ProductMover>();
-    if (mover->isProcessed) return;
-    mover->isProcessed = true;
-    mover->needsProcess = false;
-    if (GrillController* grill = Find("Grill")->GetComponent<GrillController>()) grill->isWarm = true;
-    item->SetTag("ingredient");
-    std::string name = item->name();
-    if (name.size() > 4 && name.ends_with("-RAW")) item->SetName(name.substr(0, name.size() - 4));
-    Frames(1);
+    ASSERT_TRUE(item->GetComponent<ProductMover>()->isProcessed) << "the grill did not cook " << item->name();
 }
 
 void GameScene::PutOnPlate(int id, const std::string& plate) {

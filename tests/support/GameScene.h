@@ -52,8 +52,7 @@ public:
     void PutOnPlate(int id, const std::string& plate);
     // Drags raw ingredient `id` onto the grill; returns it (null if it did not stay).
     GameObject* PutOnGrill(int id);
-    // Lets the ingredient on the grill cook. Until the grill cooks by itself, the
-    // test finishes the job as the grill would: cooked look, tag and name.
+    // Lets the ingredient on the grill cook (a little over the cooking time).
     void CookOnGrill(GameObject* ingredient);
 
     // --- The customers -----------------------------------------------------
