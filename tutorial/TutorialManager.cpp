@@ -85,8 +85,8 @@ Routine TutorialManager::PointAtTarget(int step, float delay) {
     } else {
         // A scene without the station (or with it switched off) keeps the plane
         // where it was; the player is never told.
-        std::fprintf(stderr, "Tutorial step %d: no active object \"%s\" to point at; the highlight stays put.\n",
-                     step, target.c_str());
+        std::fprintf(stderr, "Tutorial step %d: no active object \"%s\" to point at; the highlight stays put.\n", step,
+                     target.c_str());
     }
     if (!finger) co_return;
     if (auto* animator = finger->GetComponent<Animator>()) animator->Play(TutorialSteps::FingerStateOf(step));

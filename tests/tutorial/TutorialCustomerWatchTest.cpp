@@ -21,8 +21,8 @@ struct BreakCase {
 
 // Anything that breaks the empty wait starts it over.
 TEST(TutorialCustomerWatch, ACustomerOrTheScriptInBetweenStartsTheWaitOver) {
-    for (const BreakCase& c : {BreakCase{"a customer came in", true, true},
-                               BreakCase{"nobody is expected", false, false}}) {
+    for (const BreakCase& c :
+         {BreakCase{"a customer came in", true, true}, BreakCase{"nobody is expected", false, false}}) {
         TutorialCustomerWatch watch;
         EXPECT_FALSE(watch.CustomerIsLost(true, false, 0)) << c.what;
         EXPECT_FALSE(watch.CustomerIsLost(c.waiting, c.customerInKitchen, kWait / 2)) << c.what;

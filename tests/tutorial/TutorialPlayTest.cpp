@@ -33,9 +33,9 @@ struct DishStep {
     float nextDelay;
 };
 const std::vector<DishStep> kFirstDish = {
-    {1, Move::ToPlate, 1, "Ingredient-02", 1},  {2, Move::ToGrill, 2, "", 4},
+    {1, Move::ToPlate, 1, "Ingredient-02", 1},      {2, Move::ToGrill, 2, "", 4},
     {2, Move::GrillToPlate, 3, "Ingredient-05", 1}, {5, Move::ToPlate, 4, "Ingredient-04", 1},
-    {4, Move::ToPlate, 5, "Ingredient-10", 1},  {10, Move::ToPlate, 6, "serverPlate-1", 1},
+    {4, Move::ToPlate, 5, "Ingredient-10", 1},      {10, Move::ToPlate, 6, "serverPlate-1", 1},
 };
 
 class TutorialPlay : public testing::Test {
@@ -243,9 +243,7 @@ TEST_P(OwnOrder, EachTutorialCustomerComesAtItsStepWithItsOwnOrder) {
     }
     EXPECT_EQ(customer->tutorialCustomerID, c.customerId);
     EXPECT_EQ(customer->order.isOnlyAskingForDrink, c.dish.empty());
-    if (!c.dish.empty()) {
-        EXPECT_EQ(customer->order.productIngredientsIDs, c.dish);
-    }
+    if (!c.dish.empty()) { EXPECT_EQ(customer->order.productIngredientsIDs, c.dish); }
     EXPECT_EQ(customer->order.customerSideReq, c.drinkIndex);
 }
 

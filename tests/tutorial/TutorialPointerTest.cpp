@@ -86,9 +86,9 @@ TEST_P(EachStep, PointsAtItsTargetOnceItsDelayHasPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EachStep,
-                         testing::Values(StepCase{0, 1}, StepCase{1, 1}, StepCase{2, 4}, StepCase{3, 1},
-                                         StepCase{4, 1}, StepCase{5, 1}, StepCase{6, 1}, StepCase{7, 1},
-                                         StepCase{8, 5.5f}, StepCase{10, 1}, StepCase{11, 1}),
+                         testing::Values(StepCase{0, 1}, StepCase{1, 1}, StepCase{2, 4}, StepCase{3, 1}, StepCase{4, 1},
+                                         StepCase{5, 1}, StepCase{6, 1}, StepCase{7, 1}, StepCase{8, 5.5f},
+                                         StepCase{10, 1}, StepCase{11, 1}),
                          [](const testing::TestParamInfo<StepCase>& info) {
                              return "Step" + std::to_string(info.param.step);
                          });
