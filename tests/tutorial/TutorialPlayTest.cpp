@@ -11,6 +11,7 @@
 #include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
@@ -158,20 +159,23 @@ class SlowPlayer : public TutorialPlay, public testing::WithParamInterface<int> 
 // A minute at any step of the dish, and the customer still waits for it.
 TEST_P(SlowPlayer, WhoWaitsAMinuteAtAStepCanStillFinishIt) {
     const int waitAt = GetParam();
-    CustomerController* first = FirstCustomerSeated();
-    ASSERT_NE(first, nullptr);
+    Ref<CustomerController> first(FirstCustomerSeated());
+    ASSERT_TRUE(first);
+    auto waitAMinute = [&] {
+        h.Seconds(60);
+        ASSERT_TRUE(first) << "walked off at step " << waitAt;
+        ASSERT_FALSE(first->isLeaving) << "ran out of patience at step " << waitAt;
+        EXPECT_GT(first->patience.currentCustomerPatience, 0);
+    };
     for (const DishStep& s : kFirstDish) {
-        if (Session().currentTutorialStep == waitAt) {
-            h.Seconds(60);
-            ASSERT_FALSE(first->isLeaving) << "ran out of patience at step " << waitAt;
-            EXPECT_GT(first->patience.currentCustomerPatience, 0);
-        }
+        if (Session().currentTutorialStep == waitAt) waitAMinute();
+        if (HasFatalFailure()) return;
         Play(s);
         if (HasFatalFailure()) return;
     }
-    if (waitAt == 6) h.Seconds(60);
-    ASSERT_FALSE(first->isLeaving);
-    HandPlate(kPlate, first);
+    if (waitAt == 6) waitAMinute();
+    if (HasFatalFailure()) return;
+    HandPlate(kPlate, first.Get());
     EXPECT_TRUE(log_lines::HasLine("Order is correct."));
     EXPECT_TRUE(log_lines::HasLine("<b>Tutorial Part #1 is done</b>"));
 }
