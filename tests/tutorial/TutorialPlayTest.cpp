@@ -15,7 +15,7 @@
 #include "platform/core/Time.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
-#include "tests/support/TutorialPointer.h"
+#include "tests/tutorial/TutorialPointer.h"
 #include "tutorial/TutorialManager.h"
 
 using namespace tutorial_pointer;

@@ -10,7 +10,7 @@
 #include "common/GameState.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/GameScene.h"
-#include "tests/support/TutorialPointer.h"
+#include "tests/tutorial/TutorialPointer.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSteps.h"
 

@@ -1,4 +1,4 @@
-#include "tests/support/TutorialPointer.h"
+#include "tests/tutorial/TutorialPointer.h"
 
 #include "common/GameState.h"
 #include "platform/core/GameObject.h"
