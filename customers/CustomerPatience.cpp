@@ -1,5 +1,8 @@
 #include "customers/CustomerPatience.h"
 
+#include <algorithm>
+
+#include "common/GameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 
@@ -10,11 +13,29 @@ void CustomerPatience::Reset() {
 }
 
 bool CustomerPatience::Drain(float deltaTime, int frameRate) {
+    const float drop = deltaTime * static_cast<float>(frameRate) * 0.02f;
+    if (TutorialWaitsForPlayer()) {
+        // The bar runs down as in any game but stops short of empty: the
+        // tutorial's step waits for the player however long it takes.
+        const float floor = customerPatience * kTutorialPatienceFloor;
+        if (currentCustomerPatience > floor) currentCustomerPatience = std::max(floor, currentCustomerPatience - drop);
+        ShowFill();
+        return true;
+    }
     if (currentCustomerPatience <= 0) return false;
-    currentCustomerPatience -= deltaTime * static_cast<float>(frameRate) * 0.02f;
+    currentCustomerPatience -= drop;
+    ShowFill();
+    return true;
+}
+
+bool CustomerPatience::TutorialWaitsForPlayer() {
+    const GameSession& session = Session();
+    return session.isTutorial && !session.tutorialIsFinished;
+}
+
+void CustomerPatience::ShowFill() {
     if (patienceBarFgPivot)
         patienceBarFgPivot->transform().localScale = Vector3(1, currentCustomerPatience / customerPatience, 100);
-    return true;
 }
 
 void CustomerPatience::ShowBar(bool shown) {

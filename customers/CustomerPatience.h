@@ -28,8 +28,12 @@ public:
 
     // Full patience, content, the bar hidden.
     void Reset();
+    // In the tutorial patience stops at this share of full patience, so a
+    // customer never runs out while its step waits for the player.
+    static constexpr float kTutorialPatienceFloor = 0.1f;
+
     // One frame of waiting: patience and the bar's fill go down. False once
-    // patience has run out.
+    // patience has run out (never in the tutorial).
     bool Drain(float deltaTime, int frameRate);
     void ShowBar(bool shown);
 
@@ -41,4 +45,9 @@ public:
     bool IsHappy() const { return currentCustomerPatience >= customerPatience * 0.5f; }
     // Darker while what the player carries is within the customer's reach.
     void TintBody(bool withinReach);
+
+private:
+    // A tutorial game that is not over yet: every step waits for the player.
+    static bool TutorialWaitsForPlayer();
+    void ShowFill();
 };

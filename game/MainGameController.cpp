@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -205,6 +206,12 @@ void MainGameController::ForceCustomersToLeave() {
 
 void MainGameController::SpawnStep() {
     GameSession& session = Session();
+    if (session.isTutorial && session.tutorialManager) {
+        // A tutorial customer who left without the script letting the next one
+        // in must not leave the kitchen empty for good.
+        monitorAvailableSeats();
+        session.tutorialManager->KeepCustomersComing(state.freeSeatIndex.size() < availableSeatForCustomers.size());
+    }
     if (!state.canCreateNewCustomer || session.gameIsFinished || monitorAvailableSeats() == 0) return;
     if (session.isTutorial) {
         // The tutorial's customers always take the second-lowest free seat.

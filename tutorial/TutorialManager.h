@@ -1,29 +1,54 @@
 #pragma once
-// The tutorial's script keeper: it sets the session's step in force
-// (currentTutorialStep) so the gameplay code can ask "is this the step where the
-// player should do X?".
-//
-// What is here: the manager making itself the session's tutorialManager, the manager switching itself off outside the
-// tutorial, the step change with its log line ("currentTutorialStep: N"), and the helper-hiding call every caller
-// makes. The pointing finger, the highlight plane, the text panel and the twelve step routines (RunTutorialStep_0..11)
-// come with the tutorial script; until then a step change is stored and logged and shows
-// nothing.
+// The tutorial's script keeper: it holds the step in force (the session's
+// currentTutorialStep), so the gameplay code can ask "is this the step where
+// the player should do X?", and shows each step's pointer: after the step's
+// delay the highlight plane moves to the step's target and the finger plays the
+// step's animation ("Finger_Step-N"); step 9 shows the text panel instead.
+// Outside the tutorial the manager switches itself off and shows nothing.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "tutorial/TutorialCustomerWatch.h"
+
+class GameObject;
 
 class TutorialManager : public Behaviour {
 public:
-    static void Describe(FieldBuilder<TutorialManager>&) {}
+    // Set by the scene.
+    Ref<GameObject> tutorialPlane;      // highlights the target; stays active, only its Renderer is switched
+    Ref<GameObject> finger;             // the pointing finger, an Animator with the "Finger_Step-N" states
+    Ref<GameObject> tutorialTextPanel;  // step 9's explanation, with a button bound to ClickOnTpNextButton
+
+    static void Describe(FieldBuilder<TutorialManager>& f);
 
     void Awake() override;
     void Start() override;
 
-    // Stores and logs the step; the step's pointer is shown after `delay` seconds
-    // once the script is in.
+    // Stores and logs the step ("currentTutorialStep: N") and starts its routine
+    // with `delay` seconds; a step outside 0 to 11 starts none.
     void UpdateTutorialStep(int step, float delay);
-    // Hides the highlight plane and the finger (callers pass false, false).
+
+    // Each waits `_d` seconds of game time, then shows the plane and the finger
+    // at the step's target (RunTutorialStep_9: the text panel).
+    Routine RunTutorialStep_0(float _d);
+    Routine RunTutorialStep_1(float _d);
+    Routine RunTutorialStep_2(float _d);
+    Routine RunTutorialStep_3(float _d);
+    Routine RunTutorialStep_4(float _d);
+    Routine RunTutorialStep_5(float _d);
+    Routine RunTutorialStep_6(float _d);
+    Routine RunTutorialStep_7(float _d);
+    Routine RunTutorialStep_8(float _d);
+    Routine RunTutorialStep_9(float _d);
+    Routine RunTutorialStep_10(float _d);
+    Routine RunTutorialStep_11(float _d);
+
+    // The plane goes to the x and y of `_dest` and keeps its own z.
+    void SetPosition(const GameObject& _dest);
+    // Switches the plane's rendering and the finger (callers pass false, false).
     void DisableHelperElements(bool _tp, bool _finger);
+    // The text panel's button: hides the panel and moves on to step 10.
+    void ClickOnTpNextButton();
 
     // Lets the third tutorial customer in 5 s from now.
     void SpawnThirdCustomer();
@@ -31,4 +56,16 @@ public:
     // Marks the tutorial finished 3 s from now; the game's end check then closes it.
     void FinishIt();
     Routine FinishItCo();
+
+    // Called by the game controller every frame of the tutorial with whether a
+    // customer holds a seat: a tutorial customer that left without the script
+    // letting the next one in is followed by another (see TutorialCustomerWatch).
+    void KeepCustomersComing(bool customerInKitchen);
+
+private:
+    Routine PointAtTarget(int step, float delay);
+    Routine ShowTextPanel(float delay);
+    void LetCustomerComeAgain();
+
+    TutorialCustomerWatch customerWatch_;
 };

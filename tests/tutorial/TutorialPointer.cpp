@@ -1,0 +1,39 @@
+#include "tests/tutorial/TutorialPointer.h"
+
+#include "common/GameState.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
+#include "tests/support/LogLines.h"
+#include "tutorial/TutorialManager.h"
+
+namespace tutorial_pointer {
+namespace {
+TutorialManager& Manager() { return *Session().tutorialManager; }
+}  // namespace
+
+bool PlaneShown() {
+    const Renderer* surface = Manager().tutorialPlane->GetComponent<Renderer>();
+    return surface && surface->enabled && Manager().tutorialPlane->activeInHierarchy();
+}
+
+Vector3 PlanePosition() { return Manager().tutorialPlane->transform().position(); }
+
+bool FingerShown() { return Manager().finger->activeInHierarchy(); }
+
+std::string FingerState() {
+    const Animator* animator = Manager().finger->GetComponent<Animator>();
+    return animator ? animator->CurrentState() : "";
+}
+
+bool TextPanelShown() { return Manager().tutorialTextPanel->activeInHierarchy(); }
+
+bool AllHidden() { return !PlaneShown() && !FingerShown() && !TextPanelShown(); }
+
+int LastStepLogged() {
+    const std::string prefix = "currentTutorialStep: ";
+    const std::string line = log_lines::LastLineStartingWith(prefix);
+    return line.empty() ? -1 : std::stoi(line.substr(prefix.size()));
+}
+
+}  // namespace tutorial_pointer
