@@ -22,8 +22,10 @@
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "presentation/TextureScroller.h"
+#include "serving/CoffeeMakerController.h"
 #include "serving/PlateController.h"
 #include "serving/SideRequestMover.h"
+#include "serving/SideRequestsController.h"
 #include "serving/TrashBinController.h"
 #include "tutorial/TutorialManager.h"
 
@@ -44,12 +46,14 @@ void RegisterKitchen() {
     ComponentRegistry::Register<GrillController>("GrillController");
 }
 
-// The drink dispenser and the candy dispenser are registered here once their
-// behaviours exist; scenes cannot name them before that.
+// The candy dispenser is registered here once its behaviour exists; scenes
+// cannot name it before that.
 void RegisterServing() {
     ComponentRegistry::Register<PlateController>("PlateController");
     ComponentRegistry::Register<TrashBinController>("TrashBinController");
     ComponentRegistry::Register<SideRequestMover>("SideRequestMover");
+    ComponentRegistry::Register<SideRequestsController>("SideRequestsController");
+    ComponentRegistry::Register<CoffeeMakerController>("CoffeeMakerController");
 }
 
 void RegisterTutorial() { ComponentRegistry::Register<TutorialManager>("TutorialManager"); }

@@ -37,13 +37,20 @@ inline constexpr const char* kRawIngredient = "rawIngredient";
 inline constexpr const char* kDeliveryCandy = "deliveryCandy";
 // A drink in the player's hand, ready to be served.
 inline constexpr const char* kDeliverySideRequest = "deliverySideRequest";
+// A drink dispenser, and a brewed drink waiting in the coffee maker.
+inline constexpr const char* kSideRequest = "sideRequest";
+// Coffee beans on their way to the coffee maker, and brewing in it.
+inline constexpr const char* kRawSideRequest = "rawSideRequest";
+// The coffee maker.
+inline constexpr const char* kCoffeeMaker = "coffeeMaker";
 
-inline constexpr std::array<const char*, 15> kAll = {
+inline constexpr std::array<const char*, 18> kAll = {
     kUntagged,      kGameController, kMainCamera,
     kMusicPlayer,   kPausePanelUI,   kDummyCoinCollectionTarget,
     kCustomer,      kServerPlate,    kGrill,
     kTrashbin,      kIngredient,     kDeliveryQueueItem,
     kRawIngredient, kDeliveryCandy,  kDeliverySideRequest,
+    kSideRequest,   kRawSideRequest, kCoffeeMaker,
 };
 
 }  // namespace Tags
