@@ -24,8 +24,10 @@
 #include "presentation/TextureScroller.h"
 #include "serving/CandyController.h"
 #include "serving/CandyMover.h"
+#include "serving/CoffeeMakerController.h"
 #include "serving/PlateController.h"
 #include "serving/SideRequestMover.h"
+#include "serving/SideRequestsController.h"
 #include "serving/TrashBinController.h"
 #include "tutorial/TutorialManager.h"
 
@@ -46,14 +48,16 @@ void RegisterKitchen() {
     ComponentRegistry::Register<GrillController>("GrillController");
 }
 
-// The drink dispenser and the candy dispenser are registered here once their
-// behaviours exist; scenes cannot name them before that.
+// The candy dispenser is registered here once its behaviour exists; scenes
+// cannot name it before that.
 void RegisterServing() {
     ComponentRegistry::Register<PlateController>("PlateController");
     ComponentRegistry::Register<TrashBinController>("TrashBinController");
     ComponentRegistry::Register<SideRequestMover>("SideRequestMover");
     ComponentRegistry::Register<CandyController>("CandyController");
     ComponentRegistry::Register<CandyMover>("CandyMover");
+    ComponentRegistry::Register<SideRequestsController>("SideRequestsController");
+    ComponentRegistry::Register<CoffeeMakerController>("CoffeeMakerController");
 }
 
 void RegisterTutorial() { ComponentRegistry::Register<TutorialManager>("TutorialManager"); }

@@ -41,6 +41,12 @@ inline constexpr const char* kOverburnedIngredient = "overburnedIngredient";
 inline constexpr const char* kDeliveryCandy = "deliveryCandy";
 // A drink in the player's hand, ready to be served.
 inline constexpr const char* kDeliverySideRequest = "deliverySideRequest";
+// A drink dispenser, and a brewed drink waiting in the coffee maker.
+inline constexpr const char* kSideRequest = "sideRequest";
+// Coffee beans on their way to the coffee maker, and brewing in it.
+inline constexpr const char* kRawSideRequest = "rawSideRequest";
+// The coffee maker.
+inline constexpr const char* kCoffeeMaker = "coffeeMaker";
 
 inline constexpr auto kAll = std::to_array<const char*>({
     kUntagged,      kGameController, kMainCamera,
@@ -48,7 +54,8 @@ inline constexpr auto kAll = std::to_array<const char*>({
     kCustomer,      kServerPlate,    kGrill,
     kTrashbin,      kIngredient,     kDeliveryQueueItem,
     kRawIngredient, kDeliveryCandy,  kDeliverySideRequest,
-    kCandy,         kOverburnedIngredient,
+    kCandy,         kOverburnedIngredient, kSideRequest,
+    kRawSideRequest, kCoffeeMaker,
 });
 
 }  // namespace Tags

@@ -1,4 +1,77 @@
 #include "serving/SideRequestsController.h"
 
-// The dispenser's behaviour is added here with the
-// drinks work.
+#include "common/GameState.h"
+#include "common/KitchenPointer.h"
+#include "common/Tags.h"
+#include "platform/input/Collider.h"
+#include "platform/render/Renderer.h"
+#include "presentation/SfxPlayer.h"
+#include "serving/SideRequestMover.h"
+
+namespace {
+// A new drink starts just in front of its dispenser.
+constexpr float kDepthOffset = -1;
+const Vector3 kInHandScale{0.7f, 0.7f, 0.001f};
+constexpr int kTakenSfx = 5;
+}  // namespace
+
+void SideRequestsController::Awake() {
+    delayTime = 1;
+    Session().canDeliverSideRequest = false;
+    if (needsProcess && !beforeAfterMat.empty())
+        if (auto* look = gameObject()->GetComponent<Renderer>()) look->material = beforeAfterMat[0];
+}
+
+// The pick never waits, so it runs straight in the frame tick.
+void SideRequestsController::Update() { ManagePlayerDrag(); }
+
+void SideRequestsController::ManagePlayerDrag() {
+    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
+    if (!KitchenPointer::Accepts(hitInfo, Tags::kSideRequest, *gameObject())) return;
+    if (needsProcess) CreateRawSideRequest();
+    else CreateSideRequest();
+}
+
+void SideRequestsController::CreateSideRequest() { CreateInHand(false); }
+
+void SideRequestsController::CreateRawSideRequest() { CreateInHand(true); }
+
+GameObject* SideRequestsController::Template() const {
+    if (sideReqID < 1 || sideReqID > static_cast<int>(sideRequestsArray.size())) return nullptr;
+    return sideRequestsArray[static_cast<size_t>(sideReqID - 1)].Get();
+}
+
+void SideRequestsController::CreateInHand(bool raw) {
+    if (!canCreate || Session().gameIsFinished || !Session().gameIsStarted) return;
+    GameObject* tmpl = Template();
+    if (!tmpl) return;
+
+    Vector3 at = transform().position();
+    GameObject* drink = Instantiate(tmpl, {at.x, at.y, at.z + kDepthOffset});
+    // A brewed drink keeps the "-RAW": picks tell it from the dispensers by name.
+    drink->SetName(raw ? tmpl->name() + "-RAW" : tmpl->name());
+    drink->SetTag(raw ? Tags::kRawSideRequest : Tags::kDeliverySideRequest);
+    if (!raw) {
+        Session().canDeliverSideRequest = true;
+        // A ready drink in hand is never picked again; a raw one is picked out
+        // of the coffee maker once brewed.
+        if (auto* collider = drink->GetComponent<Collider>()) collider->enabled = false;
+    }
+    if (auto* mover = drink->GetComponent<SideRequestMover>()) {
+        mover->sideReqID = sideReqID;
+        if (raw) {
+            mover->needsProcess = true;
+            mover->processorTag = processorTag;
+        }
+    }
+    drink->transform().localScale = kInHandScale;
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    canCreate = false;
+    Session().itemIsInHand = true;
+    StartRoutine(Reactivate());
+}
+
+Routine SideRequestsController::Reactivate() {
+    co_await Seconds(delayTime);
+    canCreate = true;
+}

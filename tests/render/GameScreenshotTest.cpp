@@ -110,4 +110,46 @@ TEST(GameScreenshotTest, TheGameSceneShowsItsKitchenHudAndCustomersInColour) {
         << "lettuce at " << x << "," << y;
 }
 
+TEST(GameScreenshotTest, AGameInProgressShowsThePattyOnTheGrillAndTheBeansBrewing) {
+    const std::string shot = Artifacts() + "/Game-in-progress.png", dump = Artifacts() + "/Game-in-progress-scene.json";
+    // The patty is let go over the grill, the beans over the coffee maker
+    // (carried things sit 0.55 above the pointer).
+    int status =
+        RunWindowed("--scene Game --set-pref gameMode=string:FREEPLAY",
+                    "wait 5\ndrag Ingredient-02 @-1.6,-2.95\nwait 0.5\ndrag SideRequest-04 @-2.3,1.29\nwait 1\n"
+                    "dump-scene " +
+                        dump + "\nscreenshot " + shot + "\n");
+    ASSERT_EQ(status, 0) << "see " << Artifacts() << "/screenshot.log";
+    RgbaPicture p;
+    std::string error;
+    ASSERT_TRUE(PngFile::Load(shot, p, error)) << error;
+    ASSERT_EQ(p.width, kWidth);
+    ASSERT_EQ(p.height, kHeight);
+
+    std::map<uint32_t, int> colours;
+    for (size_t i = 0; i < p.rgba.size(); i += 4)
+        colours[(p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3)]++;
+    EXPECT_GT(colours.size(), 200u);
+
+    // The raw patty lies red on the grey grate.
+    float x, y;
+    ASSERT_TRUE(DumpedPosition(dump, "Ingredient-Type-02-RAW", x, y)) << "no patty on the grill";
+    EXPECT_GT(CountPixels(p, AroundWorldPoint(x, y, 0.3f),
+                          [](const uint8_t* px) { return px[0] > 170 && px[1] < 110 && px[2] < 110; }),
+              100)
+        << "patty at " << x << "," << y;
+    // The beans sit brown in the machine's dark alcove...
+    ASSERT_TRUE(DumpedPosition(dump, "SideRequest-Type-04-RAW", x, y)) << "no beans in the coffee maker";
+    EXPECT_GT(CountPixels(p, AroundWorldPoint(x, y, 0.25f),
+                          [](const uint8_t* px) { return px[0] > 110 && px[1] < 90 && px[2] < 80; }),
+              100)
+        << "beans at " << x << "," << y;
+    // ...and the machine's light shows green while it brews.
+    ASSERT_TRUE(DumpedPosition(dump, "CoffeeMaker", x, y));
+    EXPECT_GT(CountPixels(p, AroundWorldPoint(x - 0.38f, y, 0.09f),
+                          [](const uint8_t* px) { return px[1] > 180 && px[0] < 130 && px[2] < 130; }),
+              30)
+        << "light at " << x - 0.38f << "," << y;
+}
+
 }  // namespace
