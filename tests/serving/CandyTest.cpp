@@ -186,13 +186,16 @@ TEST_P(CandyTest, ASecondPickWithinAQuarterSecondTakesNothing) {
     h.Tap(Dispenser());  // taken and let go of at once
     ASSERT_EQ(h.TimesPlayed(5), 1);
 
+    // A finger sliding over a drink dispenser with its hand empty takes a
+    // drink, so these slides stay in the sign row, clear of the drinks below.
+    const Vector3 besideTheSign = Dispenser() + Vector3{-1.0f, 0, 0};
     h.Seconds(0.1f);
-    CarryCandy(kAwayFromCustomers);
+    CarryCandy(besideTheSign);
     EXPECT_EQ(CandyInHand(), nullptr) << "still resting";
     h.Release();
 
     h.Seconds(0.15f);
-    CarryCandy(kAwayFromCustomers);
+    CarryCandy(besideTheSign);
     EXPECT_NE(CandyInHand(), nullptr) << "rested";
     h.Release();
     EXPECT_EQ(h.TimesPlayed(5), 2);
