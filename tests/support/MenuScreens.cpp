@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Button.h"
 #include "platform/render/Text.h"
@@ -30,8 +31,14 @@ bool Interactable(const std::string& name) {
 std::string ActiveScene() { return SceneManager::ActiveSceneName(); }
 
 void StartApplication(GameScene& h) {
-    h.LoadAlone("Init");
-    h.Seconds(0.2f);
+    // "Init" is never opened while the players exist: the menu is then the way in.
+    if (GameObject::FindWithTag(Tags::kMusicPlayer)) {
+        h.LoadAlone("Menu");
+        h.Frames(1);
+    } else {
+        h.LoadAlone("Init");
+        h.Seconds(0.2f);
+    }
     ASSERT_EQ(ActiveScene(), "Menu");
 }
 

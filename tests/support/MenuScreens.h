@@ -13,7 +13,8 @@ std::string TextOf(const std::string& name);
 // The button on `name` takes presses.
 bool Interactable(const std::string& name);
 std::string ActiveScene();
-// Opens "Init" as the application does and waits until the main menu is up.
+// Opens "Init" as the application does and waits until the main menu is up;
+// once the players exist, opens the menu itself.
 void StartApplication(GameScene& h);
 // Clicks a button and lets the menu's delay pass, so that its scene is up.
 void ClickAndWait(GameScene& h, const std::string& button, float seconds = 0.3f);
