@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/BackKey.h"
 #include "app/FocusPause.h"
 #include "platform/audio/Audio.h"
 #include "platform/backends/sdl/FramePacer.h"
@@ -24,6 +25,7 @@ public:
         if (!backend_.PumpEvents(tracker)) return false;
         world_.SetScreenSize(backend_.DrawableWidth(), backend_.DrawableHeight());
         if (backend_.FocusLostSinceLastCall()) PauseOnFocusLoss();
+        if (backend_.BackPressedSinceLastCall()) GoBackOneStep();
         world_.SetPointer(tracker.NextFrame());
         world_.Step(1.0f / 60);
         times_.Mark("step");

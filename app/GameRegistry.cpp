@@ -9,7 +9,16 @@
 #include "kitchen/GrillController.h"
 #include "kitchen/IngredientsController.h"
 #include "kitchen/ProductMover.h"
+#include "menus/CareerMapManager.h"
+#include "menus/CoinpackProperties.h"
+#include "menus/InitLoader.h"
+#include "menus/InitManager.h"
+#include "menus/MenuController.h"
+#include "menus/MissionButtonController.h"
+#include "menus/MoneyController.h"
 #include "menus/PauseManager.h"
+#include "menus/ShopController.h"
+#include "menus/ShopItemProperties.h"
 #include "menus/UIController.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/scene_io/SceneTags.h"
@@ -65,6 +74,15 @@ void RegisterTutorial() { ComponentRegistry::Register<TutorialManager>("Tutorial
 void RegisterMenus() {
     ComponentRegistry::Register<PauseManager>("PauseManager");
     ComponentRegistry::Register<UIController>("UIController");
+    ComponentRegistry::Register<InitLoader>("InitLoader");
+    ComponentRegistry::Register<InitManager>("InitManager");
+    ComponentRegistry::Register<MenuController>("MenuController");
+    ComponentRegistry::Register<CareerMapManager>("CareerMapManager");
+    ComponentRegistry::Register<MissionButtonController>("MissionButtonController");
+    ComponentRegistry::Register<ShopController>("ShopController");
+    ComponentRegistry::Register<ShopItemProperties>("ShopItemProperties");
+    ComponentRegistry::Register<MoneyController>("MoneyController");
+    ComponentRegistry::Register<CoinpackProperties>("CoinpackProperties");
 }
 
 void RegisterAudio() {

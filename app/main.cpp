@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/DesktopHost.h"
+#include "app/FirstScene.h"
 #include "app/GameRegistry.h"
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
@@ -18,7 +19,6 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStoreOpener.h"
 #include "platform/scene_io/SceneManager.h"
-#include "platform/scene_io/Templates.h"
 
 namespace {
 constexpr int kBadArguments = 2;
@@ -60,14 +60,6 @@ int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
     return status;
 }
 
-// The music and sound-effect players are made by the start-up scene, which a
-// player's run opens first. A window opened straight on another scene (the game,
-// while the menus are not built) gets them from their template here instead, so
-// the player hears the game; headless runs open exactly the scene they name.
-void CreatePlayersUnlessStartingUp(const Options& o) {
-    if (o.scene != "Init" && Templates::Exists("AudioPlayers")) Instantiate(Templates::Get("AudioPlayers"));
-}
-
 void WriteDumpedPrefs(const Options& o) {
     if (o.dumpPrefs.empty()) return;
     std::ofstream out(o.dumpPrefs);
@@ -104,12 +96,11 @@ int RunFirstScene(const Options& o, World& world) {
     try {
         if (o.headless) {
             HeadlessHost host(world);
-            SceneManager::LoadNow(o.scene);
+            LoadSceneWithPlayers(o.scene);
             return Play(o, host, host.Tracker());
         }
         return RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
-            CreatePlayersUnlessStartingUp(o);
-            SceneManager::LoadNow(o.scene);
+            LoadSceneWithPlayers(o.scene);
             if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
             return Play(o, host, tracker);
         });

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstScene.h"
 #include "app/GameRegistry.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
@@ -48,11 +49,9 @@ public:
         boot.prefs = &prefs_;
         boot.registerGame = RegisterGame;
         engine_ = StartEngine(boot);
-        if (freePlay) {
-            if (!GameObject::FindWithTag(Tags::kMusicPlayer)) Instantiate(Templates::Get("AudioPlayers"));
-            Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
-        }
-        SceneManager::LoadNow("Game");
+        if (freePlay) Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
+        // The players come from "Init", as in a run opened on the game.
+        LoadSceneWithPlayers("Game");
     }
 
     World& world() { return engine_->world(); }

@@ -1,14 +1,26 @@
 #include "menus/UIController.h"
 
 #include "common/GameState.h"
+#include "common/PrefKeys.h"
 #include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
 #include "presentation/SfxPlayer.h"
 
 namespace {
 constexpr int kClickSfx = 0;
+// Seconds between a menu button's click and its scene.
+constexpr float kMenuLoadDelay = 0.25f;
+constexpr int kTutorialCandy = 3;
+
+// What every menu way into a game writes first: its mode, and whether it is the tutorial.
+void WriteNextGame(const char* mode, bool tutorial) {
+    Prefs::SetString(PrefKeys::kGameMode, mode);
+    if (tutorial) Prefs::SetInt(PrefKeys::kAvailableCandy, Prefs::GetInt(PrefKeys::kAvailableCandy) + kTutorialCandy);
+    Prefs::SetInt(PrefKeys::kIsTutorial, tutorial ? 1 : 0);
+}
 }  // namespace
 
 void UIController::Awake() { Session().uiController = this; }
@@ -19,6 +31,43 @@ void UIController::OnDestroy() {
 
 void UIController::PlayClick() {
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kClickSfx);
+}
+
+void UIController::LoadAfterClick(const char* scene) {
+    PlayClick();
+    StartRoutine(LoadSceneDelayed(scene, kMenuLoadDelay));
+}
+
+Routine UIController::LoadSceneDelayed(std::string sceneToLead, float delay) {
+    co_await Seconds(delay);
+    SceneManager::LoadScene(sceneToLead);
+}
+
+void UIController::LoadShop() { LoadAfterClick("Shop"); }
+
+void UIController::LoadCareerMode() {
+    WriteNextGame("CAREER", false);
+    LoadAfterClick("LevelSelection");
+}
+
+void UIController::LoadFreePlay() {
+    WriteNextGame("FREEPLAY", false);
+    LoadAfterClick("Game");
+}
+
+void UIController::LoadTutorial() {
+    WriteNextGame("FREEPLAY", true);
+    LoadAfterClick("Game");
+}
+
+void UIController::LoadCoinPack() { LoadAfterClick("BuyCoinPack"); }
+
+void UIController::LoadMenu() { LoadAfterClick("Menu"); }
+
+void UIController::LoadMenuFromGameScene() {
+    PlayClick();
+    Unpause();
+    SceneManager::LoadScene("Menu");
 }
 
 void UIController::Pause() {

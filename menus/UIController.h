@@ -1,19 +1,27 @@
 #pragma once
-// The button handlers of a scene's UI. Every handler but the two panel ones
-// starts with the click sound (effect 0).
-//
-// For now it holds the game scene's handlers: pause, resume and restart. The
-// menu navigation handlers (LoadShop, LoadCareerMode, LoadFreePlay,
-// LoadTutorial, LoadCoinPack, LoadMenu, LoadMenuFromGameScene) and the delayed
-// load LoadSceneDelayed join it with the menu scenes they lead to.
+// The button handlers of a scene's UI: the menu buttons, the way back, and the
+// game scene's pause, resume, restart and leave. Every handler but the two
+// panel ones starts with the click sound (effect 0). A menu button writes what
+// the next game needs to the store at once and opens its scene a moment later,
+// so the click is heard first.
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 class UIController : public Behaviour {
 public:
     static void Describe(FieldBuilder<UIController>& f) {
-        f.Handler("Pause", &UIController::Pause)
+        f.Handler("LoadShop", &UIController::LoadShop)
+            .Handler("LoadCareerMode", &UIController::LoadCareerMode)
+            .Handler("LoadFreePlay", &UIController::LoadFreePlay)
+            .Handler("LoadTutorial", &UIController::LoadTutorial)
+            .Handler("LoadCoinPack", &UIController::LoadCoinPack)
+            .Handler("LoadMenu", &UIController::LoadMenu)
+            .Handler("LoadMenuFromGameScene", &UIController::LoadMenuFromGameScene)
+            .Handler("Pause", &UIController::Pause)
             .Handler("Unpause", &UIController::Unpause)
             .Handler("Restart", &UIController::Restart)
             .Handler("DisplayPausePanel", &UIController::DisplayPausePanel)
@@ -22,6 +30,17 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    void LoadShop();
+    // The career map; the game it leads to is a career game, never the tutorial.
+    void LoadCareerMode();
+    void LoadFreePlay();
+    // Each start of the tutorial gives the player 3 more candies to learn with.
+    void LoadTutorial();
+    void LoadCoinPack();
+    void LoadMenu();
+    // Leaves a game (paused or over) for the menu with the sound back on.
+    void LoadMenuFromGameScene();
 
     // Freezes the game and shows the pause panel.
     void Pause();
@@ -35,7 +54,12 @@ public:
     void DisplayPausePanel();
     void HidePausePanel();
 
+    // Waits `delay` seconds of game time, then loads `sceneToLead`. It ends
+    // with this object, so a scene left first is never loaded from here.
+    Routine LoadSceneDelayed(std::string sceneToLead, float delay);
+
 private:
     void PlayClick();
+    void LoadAfterClick(const char* scene);
     void ShowPausePanel(bool shown);
 };

@@ -4,8 +4,12 @@
 
 #include <cmath>
 
+#include "app/FirstScene.h"
 #include "app/GameRegistry.h"
+#include "common/Tags.h"
 #include "platform/EngineComponents.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/RectTransform.h"
 #include "platform/scene_io/SceneManager.h"
 
@@ -23,7 +27,18 @@ GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
 
 GameHarness::~GameHarness() = default;
 
-void GameHarness::Load(const std::string& scene) { SceneManager::LoadNow(scene); }
+// The start-up's own lines are dropped, so the log a test reads begins with the
+// scene it asked for; a test that looks at the start-up makes the players itself
+// (GameScene::AddAudioPlayers) or loads "Init".
+void GameHarness::Load(const std::string& scene) {
+    if (NeedsPlayers(scene) && !GameObject::FindWithTag(Tags::kMusicPlayer)) {
+        SceneManager::LoadNow("Init");
+        Log::Clear();
+    }
+    SceneManager::LoadNow(scene);
+}
+
+void GameHarness::LoadAlone(const std::string& scene) { SceneManager::LoadNow(scene); }
 
 void GameHarness::AddScene(const std::string& name, const std::string& fixtureFile) {
     SceneManager::RegisterSceneFile(name, std::string(BISTRO_TEST_FIXTURES) + "/" + fixtureFile);

@@ -18,8 +18,13 @@ public:
     explicit GameHarness(int screenWidth = 1080, int screenHeight = 1800, uint32_t seed = 1);
     ~GameHarness();
 
-    // Loads a scene by name (the game's own, or one added with AddScene).
+    // Loads a scene by name (the game's own, or one added with AddScene). A scene
+    // of the game loaded before the sound players exist gets them from "Init"
+    // first, as a run opened on that scene does (see LoadSceneWithPlayers).
     void Load(const std::string& scene);
+    // Loads exactly that scene, as a scene change inside the game does: a scene
+    // of the game opened without the sound players goes on to "Init".
+    void LoadAlone(const std::string& scene);
     // Adds a fixture scene file from tests/fixtures under a name.
     void AddScene(const std::string& name, const std::string& fixtureFile);
 

@@ -12,6 +12,7 @@
 #include "kitchen/IngredientsController.h"
 #include "kitchen/ProductMover.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene_io/SceneManager.h"
 #include "platform/scene_io/Templates.h"
 #include "presentation/GameSounds.h"
 #include "serving/PlateController.h"
@@ -19,7 +20,7 @@
 namespace {
 // The sound players live on across scenes, so a second start makes none.
 void MakeSoundPlayers() {
-    if (!GameObject::FindWithTag("MusicPlayer")) Instantiate(Templates::Get("AudioPlayers"));
+    if (!GameObject::FindWithTag("MusicPlayer")) SceneManager::LoadNow("Init");
 }
 
 bool IsRaw(GameScene& h, int id) {
@@ -70,7 +71,10 @@ void GameScene::LoadCareer(int goal, int seconds, const std::vector<int>& dishNu
     Load("Game");
 }
 
-GameObject* GameScene::AddAudioPlayers() { return Instantiate(Templates::Get("AudioPlayers")); }
+GameObject* GameScene::AddAudioPlayers() {
+    MakeSoundPlayers();
+    return GameObject::FindWithTag("MusicPlayer");
+}
 
 // --- The kitchen ---------------------------------------------------------------
 

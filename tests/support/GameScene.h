@@ -32,7 +32,8 @@ public:
     void SetCareerLevel(int goal, int seconds, const std::vector<int>& dishNumbers, bool candy);
     // SetCareerLevel, then loads "Game": the level's countdown has just begun.
     void LoadCareer(int goal, int seconds, const std::vector<int>& dishNumbers, bool candy);
-    // The music player and the sound-effect player, as the "Init" scene makes them.
+    // The music player and the sound-effect player, made by loading "Init" (which
+    // replaces the scene in use) unless they exist already; returns the music player.
     GameObject* AddAudioPlayers();
 
     // --- The kitchen -------------------------------------------------------

@@ -144,6 +144,8 @@ bool SdlBackend::PumpEvents(PointerTracker& tracker) {
 
 bool SdlBackend::FocusLostSinceLastCall() { return parts_->events.FocusLostSinceLastCall(); }
 
+bool SdlBackend::BackPressedSinceLastCall() { return parts_->events.BackPressedSinceLastCall(); }
+
 int SdlBackend::DrawableWidth() const {
     int w = 0, h = 0;
     if (parts_->renderer) SDL_GetRendererOutputSize(parts_->renderer.get(), &w, &h);

@@ -38,6 +38,8 @@ public:
     bool PumpEvents(PointerTracker& tracker);
     // True once after the window lost input focus (the game pauses then).
     bool FocusLostSinceLastCall();
+    // True once after Escape or the back key was pressed.
+    bool BackPressedSinceLastCall();
 
     // The screen size the game works in: drawable pixels, more than the window's
     // points on a high-DPI screen.

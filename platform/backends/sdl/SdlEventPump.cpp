@@ -34,6 +34,10 @@ bool SdlEventPump::Pump(SDL_Window* window, int drawableW, int drawableH, Pointe
             case SDL_RENDER_TARGETS_RESET: redrawNeeded_ = true; break;
             case SDL_RENDER_DEVICE_RESET: texturesLost_ = true; break;
             case SDL_APP_WILLENTERBACKGROUND: OnFocusLost(tracker); break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    backPressed_ = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -79,6 +83,12 @@ bool SdlEventPump::FocusLostSinceLastCall() {
     bool lost = focusLost_;
     focusLost_ = false;
     return lost;
+}
+
+bool SdlEventPump::BackPressedSinceLastCall() {
+    bool pressed = backPressed_;
+    backPressed_ = false;
+    return pressed;
 }
 
 bool SdlEventPump::RedrawNeededSinceLastCall() {

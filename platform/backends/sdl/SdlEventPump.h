@@ -19,6 +19,8 @@ public:
     // positions (owned by the backend). Returns false once quitting was asked for.
     bool Pump(SDL_Window* window, int drawableW, int drawableH, PointerTracker& tracker);
     bool FocusLostSinceLastCall();
+    // True once after the player pressed Escape or a phone's back key.
+    bool BackPressedSinceLastCall();
     // True once after the window was resized, re-shown or otherwise may have lost its pixels.
     bool RedrawNeededSinceLastCall();
     // True once after the graphics device was reset and every texture is gone.
@@ -28,6 +30,7 @@ private:
     void OnFocusLost(PointerTracker& tracker);
 
     bool focusLost_ = false;
+    bool backPressed_ = false;
     bool redrawNeeded_ = false;
     bool texturesLost_ = false;
     bool mouseHeld_ = false;

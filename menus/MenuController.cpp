@@ -1,0 +1,13 @@
+#include "menus/MenuController.h"
+
+#include <string>
+
+#include "common/PrefKeys.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Text.h"
+
+void MenuController::Awake() {
+    Time::SetTimeScale(1);
+    if (playerCoinsUI) playerCoinsUI->text = std::to_string(Prefs::GetInt(PrefKeys::kPlayerMoney));
+}

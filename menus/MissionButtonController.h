@@ -1,0 +1,60 @@
+#pragma once
+// One level button of the career map. It carries the whole level (target, time
+// limit, reward, candy, environment, dishes), shows it, shows whether it may be
+// played and the stars of its latest win, and on a tap writes the level to the
+// store for the game scene and starts the game.
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/render/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+
+class MissionButtonController : public Behaviour {
+public:
+    enum class environments { Environment_1 = 0, Environment_2 = 1 };
+
+    int missionID = 1;  // level id from 1; also its place in the unlocking order
+    std::string missionName = "Mission Name";
+    int missionTarget = 1000;  // money to make
+    int missionTime = 120;     // time limit, whole seconds
+    int missionReward = 150;   // coins for passing
+    bool canUseCandy = true;
+    environments levelLocation = environments::Environment_1;
+    std::vector<int> availableProductsInMission;  // dish numbers from 1, in slot order
+
+    Ref<Button> missionButton;
+    Ref<Text> missionNumberUI;
+    Ref<Text> missionNameUI;
+    Ref<Text> missionTargetUI;
+    Ref<Text> missionTimeUI;
+    Ref<Text> missionPrizeUI;
+    Ref<Image> missionStarsUI;
+    std::vector<Sprite> availableMissionStars;  // 0 = no stars, then 1, 2 and 3 stars
+
+    static void Describe(FieldBuilder<MissionButtonController>& f);
+
+    void Awake() override;
+    void Start() override;
+
+    // The button's handler: chooses this level.
+    void SelectMission();
+    // Opens the game scene for the chosen level.
+    void LoadSceneDelayed();
+
+    // The star sprite for `timeDifference` seconds to spare at the latest win.
+    static int StarsFor(float timeDifference);
+
+private:
+    void ShowLevel();
+    void ShowStars(int stars);
+    void WriteLevel() const;
+    Routine LoadGameCo();
+
+    float levelSavedTime = 0;  // the latest winning time read on start
+    float timeDifference = 0;  // time limit minus that time
+};

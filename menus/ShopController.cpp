@@ -1,0 +1,70 @@
+#include "menus/ShopController.h"
+
+#include <string>
+
+#include "common/GameState.h"
+#include "common/PrefKeys.h"
+#include "menus/ShopItemProperties.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Button.h"
+#include "platform/render/Image.h"
+#include "platform/render/Text.h"
+#include "platform/scene_io/SceneManager.h"
+#include "presentation/SfxPlayer.h"
+
+namespace {
+constexpr int kRefusedSfx = 1;
+constexpr int kBoughtSfx = 2;
+constexpr int kCandyPackItem = 4;
+constexpr int kCandyPerPack = 5;
+
+void PlaySfx(int id) {
+    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
+}
+}  // namespace
+
+void ShopController::Awake() {
+    availableMoney = Prefs::GetInt(PrefKeys::kPlayerMoney);
+    if (playerCoinUI) playerCoinUI->text = std::to_string(availableMoney);
+    for (const Ref<GameObject>& item : totalItemsForSale) {
+        auto* sip = item ? item->GetComponent<ShopItemProperties>() : nullptr;
+        if (!sip || !sip->IsOwned()) continue;
+        if (auto* button = item->GetComponent<Button>()) button->interactable = false;
+        if (sip->icon) sip->icon->enabled = false;
+    }
+}
+
+void ShopController::BuyItem(int itemIndex) {
+    for (const Ref<GameObject>& item : totalItemsForSale) {
+        auto* sip = item ? item->GetComponent<ShopItemProperties>() : nullptr;
+        if (sip && sip->itemIndex == itemIndex) {
+            BuyItem(*sip);
+            return;
+        }
+    }
+}
+
+void ShopController::BuyItem(ShopItemProperties& sip) { StartRoutine(BuyItemCo(Ref<ShopItemProperties>(&sip))); }
+
+Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
+    if (!sip) co_return;
+    if (availableMoney < sip->itemPrice) {
+        PlaySfx(kRefusedSfx);
+        co_return;
+    }
+    availableMoney -= sip->itemPrice;
+    SavePurchase(*sip);
+    PlaySfx(kBoughtSfx);
+    co_await Seconds(reloadSceneDelay);
+    SceneManager::LoadScene(SceneManager::ActiveSceneName());
+}
+
+// Kept in one function so that the purchase and its coins can become one
+// store transaction: a purchase must never be saved without its price.
+void ShopController::SavePurchase(const ShopItemProperties& sip) {
+    Prefs::SetInt(PrefKeys::kPlayerMoney, availableMoney);
+    if (!sip.canBuyMultipleTimes) Prefs::SetInt(PrefKeys::ShopItemKey(sip.itemIndex), 1);
+    if (sip.itemIndex == kCandyPackItem)
+        Prefs::SetInt(PrefKeys::kAvailableCandy, Prefs::GetInt(PrefKeys::kAvailableCandy) + kCandyPerPack);
+}
