@@ -17,6 +17,7 @@
 #include "platform/render/Text.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/MenuScreens.h"
 
 namespace {
 using log_lines::CountOfLine;
@@ -177,3 +178,12 @@ TEST_F(CareerEnd, ATargetMetAsTheTimeRunsOutIsAOneStarWin) {
 }
 
 }  // namespace
+
+TEST_F(CareerEnd, MenuOnTheEndPanelLeavesForTheMenu) {
+    StartLevel(20);
+    StepTo(20);
+    ASSERT_TRUE(PanelShown());
+    h.Click("Button-LoadMenuFromGameScene");
+    h.Frames(1);
+    EXPECT_EQ(menu_screens::ActiveScene(), "Menu");
+}
