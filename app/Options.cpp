@@ -49,7 +49,10 @@ bool TakesValue(const std::string& a) {
 std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
     if (a == "--scene") o.scene = v;
     else if (a == "--prefs") o.prefsPath = v;
-    else if (a == "--script") o.script = v;
+    else if (a == "--script") {
+        if (v.empty()) return "--script needs a path, or - for standard input";
+        o.script = v;
+    }
     else if (a == "--dump-prefs") o.dumpPrefs = v;
     else if (a == "--set-pref") o.setPrefs.push_back(v);
     else if (a == "--renderer") {
@@ -68,6 +71,9 @@ std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
     } else if (a == "--seconds") {
         std::optional<float> seconds = ParseFloat(v);
         if (!seconds || *seconds < 0) return "--seconds takes a number of seconds, got \"" + v + "\"";
+        if (*seconds >= kLongestRunSeconds)
+            return "--seconds takes less than " + std::to_string(kLongestRunSeconds) +
+                   " seconds (a day of game time), got \"" + v + "\"";
         o.seconds = *seconds;
     }
     return "";
