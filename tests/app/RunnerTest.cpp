@@ -9,6 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/SqlitePrefStore.h"
+#include "tests/platform/prefs/ChildProcess.h"
+#include "tests/platform/prefs/TempDir.h"
+
 namespace {
 
 struct RunResult {
@@ -176,6 +180,43 @@ TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
     }
+}
+
+// The dump is JSON whatever bytes the store holds: a byte that is no part of
+// a UTF-8 character comes out as U+FFFD, well-formed characters as they are.
+TEST(RunnerTest, TheDumpOfPreferencesIsValidJsonForAnyBytes) {
+    const std::string dump = testing::TempDir() + "runner-utf8-" + std::to_string(::getpid()) + ".json";
+    RunResult r = RunBistro("--scene Basic --set-pref \"gameMode=string:$(printf 'caf\\303\\251 \\377\\300\\257 "
+                            "\\355\\240\\200 \\342\\202')\" --set-pref \"$(printf 'k\\376')=int:1\" --dump-prefs " +
+                            dump);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadAll(dump), "{\"gameMode\": \"caf\xc3\xa9 \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\", "
+                             "\"k\\ufffd\": 1}\n");
+}
+
+// A second copy of the game on the same store plays on: it is told the store
+// is in use, reads back what it set, and says at exit what it could not save.
+TEST(RunnerTest, AGameOnAStoreHeldByAnotherProcessPlaysOnAndSaysSo) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    SqlitePrefStore::Opened first = SqlitePrefStore::Open(path);
+    ASSERT_TRUE(first.store) << first.reason;
+    first.store->SetInt("PlayerMoney", 120);
+    OtherWriter other(path);
+    ASSERT_TRUE(other.Holding());
+
+    RunResult r = RunBistro("--scene Basic --prefs " + path + " --script -",
+                            "expect-pref PlayerMoney 120\nset-pref PlayerMoney int 80\nexpect-pref PlayerMoney 80\n"
+                            "set-pref AvailableCandy int 2\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string inUse = "Preference store " + path + " could not be written (the file is in use by another process";
+    const size_t told = r.err.find(inUse);
+    EXPECT_NE(told, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(inUse, told + 1), std::string::npos) << "told once: " << r.err;
+    EXPECT_NE(r.out.find(inUse), std::string::npos) << "and in the game's log: " << r.out;
+    EXPECT_NE(r.err.find("Preference store " + path + ": 2 settings changed this run could not be saved"),
+              std::string::npos)
+        << r.err;
 }
 
 // Any run of blanks is a blank line, whatever the blank characters are.
