@@ -58,6 +58,28 @@ std::string ReadCapped(const std::string& path, const std::string& shownAs) {
     return text;
 }
 
+// Where the text nests lists and objects deeper than kMaxJsonDepth, or npos.
+// Checked before parsing: the library, and the loader after it, walk nested
+// values by recursion, which a few hundred thousand brackets would overflow.
+size_t TooDeepAt(const std::string& text) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
 // nlohmann's message starts with its own id and position; keep what went wrong.
 std::string SyntaxProblem(const std::string& what) {
     size_t at = what.find("parse error");
@@ -68,6 +90,9 @@ std::string SyntaxProblem(const std::string& what) {
 
 Json ReadJsonFile(const std::string& path, const std::string& shownAs) {
     const std::string text = ReadCapped(path, shownAs);
+    if (size_t at = TooDeepAt(text); at != std::string::npos)
+        throw SceneFileError(shownAs + ": " + LineAndColumn(text, at + 1) + ": lists and objects nest deeper than " +
+                             std::to_string(kMaxJsonDepth) + " levels");
     Json doc;
     PlacedDomBuilder builder(doc);
     try {

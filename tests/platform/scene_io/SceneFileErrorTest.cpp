@@ -122,6 +122,16 @@ const std::vector<BrokenCase>& Cases() {
          {{"scenes/parts/IoPart.json",
            R"({"objects": [{"name": "Stove", "children": [{"name": "Pan", "tag": "pann"}]}]})"}},
          {"parts/IoPart.json: object \"Stove/Pan\", field \"tag\": unknown tag \"pann\""}},
+        {"lists nested without end",
+         "{\"objects\": [{\"name\": \"A\", \"position\":\n" + std::string(100000, '[') + std::string(100000, ']') +
+             "}]}",
+         {},
+         {"Broken.json: line 2, column 198: lists and objects nest deeper than 200 levels"}},
+        {"nesting counted outside texts only",
+         R"({"objects": [{"name": "A", "components": [{"type": "IoProbe", "labell": ")" + std::string(300, '[') +
+             R"(\"{"}]}]})",
+         {},
+         {"Broken.json: object \"A\", component \"IoProbe\", field \"labell\": unknown field"}},
         {"unknown material",
          R"({"materials": {"Mine": {"color": [1, 0, 0]}},
              "objects": [{"name": "A", "components": [{"type": "IoProbe", "look": "Nope"}]}]})",
