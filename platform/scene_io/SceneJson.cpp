@@ -102,8 +102,8 @@ Json ReadJsonFile(const std::string& path, const std::string& shownAs) {
     } catch (const Json::out_of_range&) {
         // The parser stops on the number's last character; point at its first.
         const size_t start = builder.stoppedAt - std::min(builder.stoppedAt, builder.badToken.size() - 1);
-        throw SceneFileError(shownAs + ": " + LineAndColumn(text, start) + ": the number " +
-                             builder.badToken + " is out of range");
+        throw SceneFileError(shownAs + ": " + LineAndColumn(text, start) + ": the number " + builder.badToken +
+                             " is out of range");
     }
     return doc;
 }

@@ -186,12 +186,14 @@ TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
 // a UTF-8 character comes out as U+FFFD, well-formed characters as they are.
 TEST(RunnerTest, TheDumpOfPreferencesIsValidJsonForAnyBytes) {
     const std::string dump = testing::TempDir() + "runner-utf8-" + std::to_string(::getpid()) + ".json";
-    RunResult r = RunBistro("--scene Basic --set-pref \"gameMode=string:$(printf 'caf\\303\\251 \\377\\300\\257 "
-                            "\\355\\240\\200 \\342\\202')\" --set-pref \"$(printf 'k\\376')=int:1\" --dump-prefs " +
-                            dump);
+    RunResult r = RunBistro(
+        "--scene Basic --set-pref \"gameMode=string:$(printf 'caf\\303\\251 \\377\\300\\257 "
+        "\\355\\240\\200 \\342\\202')\" --set-pref \"$(printf 'k\\376')=int:1\" --dump-prefs " +
+        dump);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(ReadAll(dump), "{\"gameMode\": \"caf\xc3\xa9 \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\", "
-                             "\"k\\ufffd\": 1}\n");
+    EXPECT_EQ(ReadAll(dump),
+              "{\"gameMode\": \"caf\xc3\xa9 \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\", "
+              "\"k\\ufffd\": 1}\n");
 }
 
 // A second copy of the game on the same store plays on: it is told the store
@@ -209,7 +211,8 @@ TEST(RunnerTest, AGameOnAStoreHeldByAnotherProcessPlaysOnAndSaysSo) {
                             "expect-pref PlayerMoney 120\nset-pref PlayerMoney int 80\nexpect-pref PlayerMoney 80\n"
                             "set-pref AvailableCandy int 2\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    const std::string inUse = "Preference store " + path + " could not be written (the file is in use by another process";
+    const std::string inUse =
+        "Preference store " + path + " could not be written (the file is in use by another process";
     const size_t told = r.err.find(inUse);
     EXPECT_NE(told, std::string::npos) << r.err;
     EXPECT_EQ(r.err.find(inUse, told + 1), std::string::npos) << "told once: " << r.err;
@@ -252,6 +255,9 @@ TEST(RunnerTest, WhatIsNoScriptOrSceneExitsTwoAndSaysWhy) {
         {"--scene-file Folder=" + folder + " --scene Folder", folder + ": this is a folder, not a scene file"},
         {"--scene Basic --seconds 1e8", "--seconds takes less than 86400 seconds (a day of game time), got \"1e8\""},
         {"--scene Basic --seconds 86400", "--seconds takes less than 86400 seconds"},
+        {"--scene Basic --prefs ''", "--prefs needs a value, got an empty one"},
+        {"--scene Basic --dump-prefs ''", "--dump-prefs needs a value, got an empty one"},
+        {"--scene ''", "--scene needs a value, got an empty one"},
     };
     for (const Case& c : cases) {
         RunResult r = RunBistro(c.args);

@@ -171,16 +171,16 @@ TEST_P(ReadOnlyStoreTest, IsReadAndShownAndSaysWhichFileCantBeWritten) {
     EXPECT_TRUE(Mentions(child.said, "message Preference store " + path + " can only be read (the file " + path +
                                          GetParam().namedAsReadOnly + " is read-only)"));
     EXPECT_TRUE(Mentions(child.said, "coins now 5\n"));
-    EXPECT_TRUE(Mentions(child.said, "told Preference store " + path + ": 1 setting changed this run could not be saved"));
+    EXPECT_TRUE(
+        Mentions(child.said, "told Preference store " + path + ": 1 setting changed this run could not be saved"));
     EXPECT_EQ(child.said.find("could not be written"), std::string::npos) << "told at open, not again at each write";
     EXPECT_EQ(OpenStore(path)->GetInt("PlayerMoney"), 120);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SqlitePrefStoreFailureTest, ReadOnlyStoreTest,
-    ::testing::Values(ReadOnlyCase{"FileAndFolder", {}, false, ""},
-                      ReadOnlyCase{"WalAndShmLeftBehind", {"-wal", "-shm"}, true, "-wal"}),
-    [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(SqlitePrefStoreFailureTest, ReadOnlyStoreTest,
+                         ::testing::Values(ReadOnlyCase{"FileAndFolder", {}, false, ""},
+                                           ReadOnlyCase{"WalAndShmLeftBehind", {"-wal", "-shm"}, true, "-wal"}),
+                         [](const ::testing::TestParamInfo<ReadOnlyCase>& info) { return info.param.name; });
 
 // A value in the column of another type (text where a whole number belongs, a
 // number too big for an int) reads as the key's default, and the player is told

@@ -242,9 +242,7 @@ TEST_F(SceneFileErrorTest, AFolderOrAnEndlessFileIsNamedForWhatItIs) {
         try {
             SceneManager::LoadNow("IoOdd");
             ADD_FAILURE() << path << " loaded";
-        } catch (const SceneFileError& e) {
-            EXPECT_TRUE(Mentions(e.what(), message));
-        }
+        } catch (const SceneFileError& e) { EXPECT_TRUE(Mentions(e.what(), message)); }
     }
 }
 
