@@ -47,10 +47,15 @@ bool TakesValue(const std::string& a) {
 
 // Option `a` (one that TakesValue) given `v`: "" when taken, else what is wrong.
 std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
+    // An empty value is a slip (an unset shell variable), not a choice of the default.
+    if (v.empty() && (a == "--prefs" || a == "--dump-prefs" || a == "--scene"))
+        return a + " needs a value, got an empty one";
     if (a == "--scene") o.scene = v;
     else if (a == "--prefs") o.prefsPath = v;
-    else if (a == "--script") o.script = v;
-    else if (a == "--dump-prefs") o.dumpPrefs = v;
+    else if (a == "--script") {
+        if (v.empty()) return "--script needs a path, or - for standard input";
+        o.script = v;
+    } else if (a == "--dump-prefs") o.dumpPrefs = v;
     else if (a == "--set-pref") o.setPrefs.push_back(v);
     else if (a == "--renderer") {
         if (v != "accelerated" && v != "software") return "--renderer takes accelerated or software, got \"" + v + "\"";
@@ -68,6 +73,9 @@ std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
     } else if (a == "--seconds") {
         std::optional<float> seconds = ParseFloat(v);
         if (!seconds || *seconds < 0) return "--seconds takes a number of seconds, got \"" + v + "\"";
+        if (*seconds >= kLongestRunSeconds)
+            return "--seconds takes less than " + std::to_string(kLongestRunSeconds) +
+                   " seconds (a day of game time), got \"" + v + "\"";
         o.seconds = *seconds;
     }
     return "";

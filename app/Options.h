@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+// The longest stretch of game time one option or script step may ask for.
+constexpr int kLongestRunSeconds = 24 * 60 * 60;
+constexpr int kLongestRunFrames = kLongestRunSeconds * 60;
+
 struct Options {
     bool headless = false;
     std::string scene = "Init";

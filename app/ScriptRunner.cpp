@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
+#include "app/Options.h"
 #include "app/PrefText.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -20,6 +23,11 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kMoveFrames = 6;         // a move or a drag without a frame count
 constexpr float kWaitLogSeconds = 30;  // a wait-log without a time limit
+
+// What counts as blank between words, and on a line that holds no command.
+constexpr const char* kBlanks = " \t\n\v\f\r";
+
+bool IsBlank(char c) { return std::strchr(kBlanks, c) != nullptr && c != '\0'; }
 
 int WholeNumber(const std::string& text, const std::string& what) {
     std::optional<int> n = ParseInt(text);
@@ -35,6 +43,42 @@ float Number(const std::string& text, const std::string& what) {
 
 int SecondsToFrames(float seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
 
+// Time asked of the runner is finite, not negative and below a day of game
+// time, so a typo never turns into a run that does nothing or never ends.
+float Duration(const std::string& text, const std::string& what) {
+    const float seconds = Number(text, what);
+    if (seconds < 0 || seconds >= kLongestRunSeconds)
+        throw std::invalid_argument(what + " must be from 0 to below " + std::to_string(kLongestRunSeconds) +
+                                    " (a day of game time), got \"" + text + "\"");
+    return seconds;
+}
+
+int FrameCount(const std::string& text, const std::string& what) {
+    const int frames = WholeNumber(text, what);
+    if (frames < 0 || frames >= kLongestRunFrames)
+        throw std::invalid_argument(what + " must be from 0 to below " + std::to_string(kLongestRunFrames) +
+                                    " frames (a day of game time), got \"" + text + "\"");
+    return frames;
+}
+
+// How reading one line of a script went.
+enum class LineRead { Line, End, TooLong };
+
+// Like getline, but gives up past `limit` bytes, so a file without line
+// breaks (a device, a binary) is refused instead of read into memory whole.
+LineRead ReadLine(std::istream& in, std::string& line, size_t limit, size_t& consumed) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        ++consumed;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() >= limit) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
+}
+
 std::string Arguments(size_t count) { return std::to_string(count) + (count == 1 ? " argument" : " arguments"); }
 
 // "no arguments", "1 argument", "1 or 2 arguments".
@@ -49,7 +93,7 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
     std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        while (i < line.size() && IsBlank(line[i])) ++i;
         if (i >= line.size()) break;
         std::string word;
         if (line[i] == '"') {
@@ -58,7 +102,7 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
             word = line.substr(i + 1, end - i - 1);
             i = end + 1;
         } else {
-            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+            while (i < line.size() && !IsBlank(line[i])) word += line[i++];
         }
         words.push_back(word);
     }
@@ -85,6 +129,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect-text", 2, 2, "expect-text NAME \"TEXT\"", &ScriptRunner::ExpectText},
         {"expect-pref", 2, 2, "expect-pref KEY VALUE", &ScriptRunner::ExpectPref},
         {"set-pref", 3, 3, "set-pref KEY TYPE VALUE", &ScriptRunner::SetPref},
+        {"expect-count", 2, 2, "expect-count TARGET N", &ScriptRunner::ExpectCount},
+        {"echo", 1, 1, "echo \"TEXT\"", &ScriptRunner::Echo},
         {"dump-scene", 1, 1, "dump-scene PATH", &ScriptRunner::DumpScene},
         {"screenshot", 1, 1, "screenshot PATH", &ScriptRunner::Screenshot},
     };
@@ -97,15 +143,26 @@ std::string ScriptRunner::CommandUsages(const std::string& indent) {
     return out;
 }
 
-int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName, size_t byteLimit) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    size_t consumed = 0;
+    for (;;) {
+        const LineRead read = ReadLine(script, line, kLongestScriptLine, consumed);
+        if (read == LineRead::End) return 0;
         ++number;
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string where = scriptName + ":" + std::to_string(number) + ": ";
+        if (read == LineRead::TooLong) {
+            std::cerr << where << "the line is longer than " << kLongestScriptLine << " bytes; is this a script?\n";
+            return kUnreadableScript;
+        }
+        if (byteLimit != 0 && consumed > byteLimit) {
+            std::cerr << scriptName << ": the script is larger than " << (byteLimit >> 20) << " MB\n";
+            return kUnreadableScript;
+        }
+        size_t first = line.find_first_not_of(kBlanks);
+        if (first == std::string::npos || line[first] == '#') continue;
+        if (line.back() == '\r') line.pop_back();
         try {
             Execute(SplitScriptLine(line));
         } catch (const Failure& f) {
@@ -116,7 +173,26 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
             return 1;
         }
     }
-    return 0;
+}
+
+int ScriptRunner::RunFile(const std::string& path) {
+    if (path == "-") return Run(std::cin, "<stdin>");
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        std::cerr << "Cannot read the script " << path << ": it is a folder\n";
+        return kUnreadableScript;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << "Cannot read the script " << path << "\n";
+        return kUnreadableScript;
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > kLargestScript) {
+        std::cerr << path << ": the script is larger than " << (kLargestScript >> 20) << " MB\n";
+        return kUnreadableScript;
+    }
+    return Run(file, path, kLargestScript);
 }
 
 bool ScriptRunner::Frames(int count) {
@@ -132,6 +208,7 @@ void ScriptRunner::FramesRan(bool ran) {
 void ScriptRunner::Fail(const std::string& message) { throw Failure{message, ""}; }
 
 void ScriptRunner::Execute(const Words& w) {
+    if (w.empty()) return;
     for (const Command& c : Commands()) {
         if (w[0] != c.name) continue;
         const size_t given = w.size() - 1;
@@ -156,7 +233,7 @@ void ScriptRunner::Press(const Words& w) { FramesRan(pointer_.Press(ScreenOf(w[1
 void ScriptRunner::Move(const Words& w) {
     if (!pointer_.held()) Fail("move needs the pointer held: press first");
     Vector2 to = ScreenOf(w[1]);
-    int frames = w.size() > 2 ? WholeNumber(w[2], "FRAMES") : kMoveFrames;
+    int frames = w.size() > 2 ? FrameCount(w[2], "FRAMES") : kMoveFrames;
     if (frames < 1) throw std::invalid_argument("FRAMES must be at least 1");
     FramesRan(pointer_.MoveTo(to, frames));
 }
@@ -181,15 +258,15 @@ void ScriptRunner::Click(const Words& w) {
 
 // --- Time ---
 
-void ScriptRunner::AdvanceFrames(const Words& w) { FramesRan(Frames(WholeNumber(w[1], "N"))); }
+void ScriptRunner::AdvanceFrames(const Words& w) { FramesRan(Frames(FrameCount(w[1], "N"))); }
 
-void ScriptRunner::Wait(const Words& w) { FramesRan(Frames(SecondsToFrames(Number(w[1], "SECONDS")))); }
+void ScriptRunner::Wait(const Words& w) { FramesRan(Frames(SecondsToFrames(Duration(w[1], "SECONDS")))); }
 
 // Also finds a line that appeared since the previous wait-log, so a line written
 // while the script did something else is not missed.
 void ScriptRunner::WaitLog(const Words& w) {
     const std::string& text = w[1];
-    const float seconds = w.size() > 2 ? Number(w[2], "SECONDS") : kWaitLogSeconds;
+    const float seconds = w.size() > 2 ? Duration(w[2], "SECONDS") : kWaitLogSeconds;
     const int limit = SecondsToFrames(seconds);
     for (int frame = 0;; ++frame) {
         // logMark_ counts lines written; the log keeps only the last of them.
@@ -251,7 +328,30 @@ void ScriptRunner::ExpectPref(const Words& w) {
     if (!PrefMatches(w[1], w[2], shown)) Fail("preference \"" + w[1] + "\" reads " + shown + ", expected " + w[2]);
 }
 
+// NAME counts the active objects with the name, tag:TAG the active objects
+// with the tag.
+void ScriptRunner::ExpectCount(const Words& w) {
+    const std::string& target = w[1];
+    const int expected = FrameCount(w[2], "N");
+    int found = 0;
+    std::string what;
+    if (target.rfind("tag:", 0) == 0) {
+        found = static_cast<int>(GameObject::FindGameObjectsWithTag(target.substr(4)).size());
+        what = "tagged \"" + target.substr(4) + "\"";
+    } else {
+        for (GameObject* o : World::Current().AllObjects())
+            if (o->name() == target && !o->IsDestroyed() && o->activeInHierarchy()) ++found;
+        what = "named \"" + target + "\"";
+    }
+    if (found != expected)
+        Fail("expected " + std::to_string(expected) + " active objects " + what + ", found " + std::to_string(found));
+}
+
 // --- Writing things out ---
+
+// A line on standard output once every step before it has run, for a program
+// that feeds the runner a line at a time and waits for it.
+void ScriptRunner::Echo(const Words& w) { std::cout << w[1] << std::endl; }
 
 void ScriptRunner::SetPref(const Words& w) {
     std::string error;

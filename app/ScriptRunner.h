@@ -22,8 +22,20 @@ public:
 class ScriptRunner {
 public:
     ScriptRunner(FrameHost& host, PointerTracker& tracker) : host_(host), tracker_(tracker) {}
-    // 0 when the script ran to its end, 1 when a step failed (message on stderr).
-    int Run(std::istream& script, const std::string& scriptName);
+    // The longest script file read, and the longest line of any script.
+    static constexpr size_t kLargestScript = size_t{4} << 20;
+    static constexpr size_t kLongestScriptLine = size_t{64} << 10;
+    // The status of a script that is no script: a folder, too big, not text.
+    static constexpr int kUnreadableScript = 2;
+
+    // 0 when the script ran to its end, 1 when a step failed, kUnreadableScript
+    // when a line is over kLongestScriptLine or the script over `byteLimit`
+    // bytes (0: no limit, as for a program talking on standard input). The
+    // message goes to stderr.
+    int Run(std::istream& script, const std::string& scriptName, size_t byteLimit = 0);
+    // Runs the script file at `path`, or standard input for "-"; a folder, a
+    // file that can't be opened or one over kLargestScript is kUnreadableScript.
+    int RunFile(const std::string& path);
     // Advances whole frames; false if the window closed.
     bool Frames(int count);
     // The usage line of every script command, one a line, indented by `indent`.
@@ -66,7 +78,9 @@ private:
     void ExpectInactive(const Words& w);
     void ExpectText(const Words& w);
     void ExpectPref(const Words& w);
+    void ExpectCount(const Words& w);
     void SetPref(const Words& w);
+    void Echo(const Words& w);
     void DumpScene(const Words& w);
     void Screenshot(const Words& w);
 

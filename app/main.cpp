@@ -43,19 +43,7 @@ std::vector<std::pair<std::string, std::string>> SceneFiles(const Options& o) {
 // Runs the script (if any) and the extra seconds; returns the exit status.
 int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
     ScriptRunner runner(host, tracker);
-    int status = 0;
-    if (!o.script.empty()) {
-        if (o.script == "-") {
-            status = runner.Run(std::cin, "<stdin>");
-        } else {
-            std::ifstream file(o.script);
-            if (!file) {
-                std::cerr << "Cannot read the script " << o.script << "\n";
-                return kBadArguments;
-            }
-            status = runner.Run(file, o.script);
-        }
-    }
+    const int status = o.script.empty() ? 0 : runner.RunFile(o.script);
     if (status == 0) runner.Frames(static_cast<int>(std::lround(o.seconds * 60)));
     return status;
 }

@@ -1,5 +1,6 @@
 #include "customers/CustomerController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/GameState.h"
@@ -147,7 +148,7 @@ void CustomerController::ReceiveCandy() {
     Log::Write(gameObject()->name() + " received a candy!");
     PlaySfx(kAccepted);
     patience.FillCustomerPatience();
-    const int left = Prefs::GetInt(PrefKeys::kAvailableCandy) - 1;
+    const int left = std::max(Prefs::GetInt(PrefKeys::kAvailableCandy), 1) - 1;
     Prefs::SetInt(PrefKeys::kAvailableCandy, left < 0 ? 0 : left);
 }
 

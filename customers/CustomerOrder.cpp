@@ -52,10 +52,14 @@ void CustomerOrder::ChooseOrder() {
     if (customerNeeds == 0) {
         if (Prefs::GetString(PrefKeys::kGameMode) == "CAREER") {
             const int slot = Random::Range(0, Prefs::GetInt(PrefKeys::kAvailableProducts));
-            customerNeeds = Prefs::GetInt(PrefKeys::CareerProductKey(slot)) - 1;
-            if (!IsIndexOf(customerNeeds, availableProducts.size())) {
+            // Dish numbers count from 1; any stored int may be there, so the
+            // range is checked before the number becomes an index.
+            const int dishNumber = Prefs::GetInt(PrefKeys::CareerProductKey(slot));
+            const bool onMenu = dishNumber >= 1 && IsIndexOf(dishNumber - 1, availableProducts.size());
+            customerNeeds = onMenu ? dishNumber - 1 : -1;
+            if (!onMenu) {
                 // A level that names a dish this customer cannot make: order one it can.
-                Log::Write(customerName + ": level dish number " + std::to_string(customerNeeds + 1) + " (slot " +
+                Log::Write(customerName + ": level dish number " + std::to_string(dishNumber) + " (slot " +
                            std::to_string(slot) + ") is not on the menu of " +
                            std::to_string(availableProducts.size()) + " dishes; ordering a random one");
                 customerNeeds = RandomIndex(availableProducts.size());

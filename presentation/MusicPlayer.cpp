@@ -16,6 +16,10 @@ void MusicPlayer::Awake() {
 
     if (!Prefs::HasKey(PrefKeys::kInited)) {
         Log::Write("Game is Inited!");
+        // One transaction: "Inited" says the setup has run, so it must never
+        // reach the disk without the switches (a kill in between would leave
+        // sound and music off for good).
+        Prefs::Batch firstLaunch;
         Prefs::SetInt(PrefKeys::kInited, 1);
         Prefs::SetInt(PrefKeys::kSoundState, 1);
         Prefs::SetInt(PrefKeys::kMusicState, 1);

@@ -61,6 +61,10 @@ std::unique_ptr<PrefStore> ReportUnavailable(const std::string& path, const std:
     std::error_code ignored;
     if (fs::exists(path, ignored))
         return Unsaved(messages, "Preference store " + path + " could not be opened for writing (" + reason + ")");
+    if (fs::is_symlink(path, ignored))
+        return Unsaved(messages, "Preference store " + path + " is a link to " +
+                                     fs::read_symlink(path, ignored).string() +
+                                     ", which does not exist and could not be made (" + reason + ")");
     return Unsaved(messages, "Preference store folder " + FolderOf(path) + " is not writable (" + reason + ")");
 }
 
@@ -78,6 +82,7 @@ std::unique_ptr<PrefStore> StartOver(const std::string& path, const std::string&
     messages.push_back("Preference store " + path + " could not be read (" + reason + "); moved it aside to " + aside +
                        " and starting from defaults.");
     SqlitePrefStore::Opened fresh = SqlitePrefStore::Open(path);
+    for (std::string& note : fresh.notes) messages.push_back(std::move(note));
     if (fresh.store) return std::move(fresh.store);
     return Unsaved(messages, "Preference store " + path + " could not be started afresh (" + fresh.reason + ")");
 }
@@ -95,6 +100,7 @@ std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<st
     if (!EnsureFolder(path, messages)) return std::make_unique<MemoryPrefStore>();
 
     SqlitePrefStore::Opened opened = SqlitePrefStore::Open(path);
+    for (std::string& note : opened.notes) messages.push_back(std::move(note));
     switch (opened.problem) {
         case SqlitePrefStore::Problem::None: return std::move(opened.store);
         case SqlitePrefStore::Problem::Unreadable: return StartOver(path, opened.reason, messages);

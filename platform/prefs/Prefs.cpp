@@ -38,3 +38,7 @@ void Prefs::SetInt(const std::string& key, int value) { Store().SetInt(key, valu
 void Prefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
 
 void Prefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+
+Prefs::Batch::Batch() : store_(Store()) { store_.BeginBatch(); }
+
+Prefs::Batch::~Batch() { store_.EndBatch(); }

@@ -25,4 +25,20 @@ public:
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
+
+    // Writes that belong together, as one transaction for as long as the Batch
+    // lives: a kill or a failing disk leaves all of them or none on disk.
+    //     { Prefs::Batch purchase; Prefs::SetInt(kPlayerMoney, left); Prefs::SetInt(item, 1); }
+    // Reads inside see the new values at once. Batches nest; the outermost one
+    // commits. It stays with the store in use when it began.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        PrefStore& store_;
+    };
 };

@@ -1,8 +1,15 @@
 #include "platform/prefs/SqlitePrefStore.h"
 
-#include <sqlite3.h>
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -21,8 +28,12 @@ static_assert(std::is_same_v<std::variant_alternative_t<kIntType, PrefValue>, in
 static_assert(std::is_same_v<std::variant_alternative_t<kFloatType, PrefValue>, float>);
 static_assert(std::is_same_v<std::variant_alternative_t<kStringType, PrefValue>, std::string>);
 
-// A second copy of the game holding the file gets this long before a write gives up.
-constexpr int kBusyTimeoutMs = 2000;
+// A second copy of the game holding the file: opening waits this long for it,
+// a write during play not at all (the value waits in memory for the next one),
+// and the last try at exit a little.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kWriteBusyTimeoutMs = 0;
+constexpr int kCloseBusyTimeoutMs = 1000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("
@@ -96,9 +107,25 @@ Outcome CheckIntegrity(sqlite3* db) {
 }
 
 // SQLite quietly falls back to read-only when the OS won't let it write.
-Outcome CheckWritable(sqlite3* db) {
-    if (sqlite3_db_readonly(db, "main") == 1) return {Problem::Unavailable, "the file is read-only"};
-    return {};
+bool OpenedReadOnly(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1; }
+
+// Failures that mean this process may read the file but not write it: the
+// file, its -wal or -shm, or the folder is read-only for us.
+bool IsReadOnlyFailure(sqlite3* db, int code) {
+    const int primary = code & 0xff, system = sqlite3_system_errno(db);
+    return primary == SQLITE_READONLY || (primary == SQLITE_CANTOPEN && (system == EACCES || system == EROFS));
+}
+
+bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
+
+// Which of the files the store needs this process may not write, for the message.
+std::string ReadOnlyReason(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (!Writable(path + suffix)) return "the file " + path + suffix + " is read-only";
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder + " is read-only";
+    return "the file is read-only";
 }
 
 // WAL with synchronous=FULL: a commit is one append to the -wal file and one
@@ -135,21 +162,56 @@ std::string ColumnString(sqlite3_stmt* statement, int column) {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-// False for a type number this game never writes.
-bool ReadValue(sqlite3_stmt* row, PrefValue& value) {
+// How one row read: a value, a type number this game never writes, or a
+// value column holding something else than the row's type says.
+enum class RowRead { Value, UnknownType, WrongColumn };
+
+RowRead ReadValue(sqlite3_stmt* row, PrefValue& value) {
     switch (sqlite3_column_int(row, 1)) {
-        case kIntType: value = sqlite3_column_int(row, 2); return true;
-        case kFloatType:
+        case kIntType: {
+            if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) return RowRead::WrongColumn;
+            const sqlite3_int64 whole = sqlite3_column_int64(row, 2);
+            if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+                return RowRead::WrongColumn;
+            value = static_cast<int>(whole);
+            return RowRead::Value;
+        }
+        case kFloatType: {
             // SQLite stores a NaN as NULL.
-            value = sqlite3_column_type(row, 3) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                               : static_cast<float>(sqlite3_column_double(row, 3));
-            return true;
-        case kStringType: value = ColumnString(row, 4); return true;
-        default: return false;
+            const int type = sqlite3_column_type(row, 3);
+            if (type == SQLITE_NULL) value = std::numeric_limits<float>::quiet_NaN();
+            else if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                value = static_cast<float>(sqlite3_column_double(row, 3));
+            else return RowRead::WrongColumn;
+            return RowRead::Value;
+        }
+        case kStringType:
+            if (sqlite3_column_type(row, 4) != SQLITE_TEXT) return RowRead::WrongColumn;
+            value = ColumnString(row, 4);
+            return RowRead::Value;
+        default: return RowRead::UnknownType;
     }
 }
 
-Outcome LoadRows(sqlite3* db, MemoryPrefStore& rows) {
+const char* TypeName(int type) {
+    switch (type) {
+        case kIntType: return "a whole number";
+        case kFloatType: return "a number";
+        default: return "a text";
+    }
+}
+
+bool HasPrefsTable(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &raw, nullptr);
+    LocalStatement statement(raw, sqlite3_finalize);
+    return raw != nullptr && sqlite3_step(raw) == SQLITE_ROW;
+}
+
+// A row whose value sits in the wrong column (a text where a number belongs,
+// a number too big for an int) is left out, so the key reads as its default,
+// and `notes` says so.
+Outcome LoadRows(sqlite3* db, const std::string& path, MemoryPrefStore& rows, std::vector<std::string>& notes) {
     LocalStatement select(nullptr, sqlite3_finalize);
     Outcome outcome = Prepare(db, kSelectAll, select);
     if (!outcome.Ok()) return outcome;
@@ -157,22 +219,41 @@ Outcome LoadRows(sqlite3* db, MemoryPrefStore& rows) {
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         PrefValue value;
         std::string key = ColumnString(select.get(), 0);
-        if (!ReadValue(select.get(), value))
-            return {Problem::Unreadable, "key '" + key + "' has a value type this game doesn't know"};
-        rows.Set(key, std::move(value));
+        switch (ReadValue(select.get(), value)) {
+            case RowRead::Value: rows.Set(key, std::move(value)); break;
+            case RowRead::UnknownType:
+                return {Problem::Unreadable, "key '" + key + "' has a value type this game doesn't know"};
+            case RowRead::WrongColumn:
+                notes.push_back("Preference store " + path + ": key '" + key + "' should hold " +
+                                TypeName(sqlite3_column_int(select.get(), 1)) +
+                                " but holds something else; it reads as its default.");
+                break;
+        }
     }
     if (rc != SQLITE_DONE) return {ProblemFor(rc), Reason(db)};
     return {};
 }
 
-// Brings a just-opened file to the point where it can be read and written.
-Outcome SetUp(sqlite3* db, LocalStatement& upsert, MemoryPrefStore& rows) {
+// What opening needs to hand over besides the connection.
+struct Loaded {
+    MemoryPrefStore rows;
+    std::vector<std::string> notes;
+    bool readOnly = false;
+};
+
+// Brings a just-opened file to the point where it can be read and written; a
+// file this process may not write is only read.
+Outcome SetUp(sqlite3* db, const std::string& path, LocalStatement& upsert, Loaded& loaded) {
     Outcome outcome = CheckIntegrity(db);
-    if (outcome.Ok()) outcome = CheckWritable(db);
-    if (outcome.Ok()) outcome = ConfigureJournal(db);
+    if (!outcome.Ok()) return outcome;
+    // A -wal or -shm this process can't write (left by a run as another user,
+    // or from when the folder was read-only) makes every write fail.
+    loaded.readOnly = OpenedReadOnly(db) || !Writable(path + "-wal") || !Writable(path + "-shm");
+    if (loaded.readOnly) return HasPrefsTable(db) ? LoadRows(db, path, loaded.rows, loaded.notes) : Outcome{};
+    outcome = ConfigureJournal(db);
     if (outcome.Ok()) outcome = EnsureTable(db);
     if (outcome.Ok()) outcome = Prepare(db, kUpsert, upsert);
-    if (outcome.Ok()) outcome = LoadRows(db, rows);
+    if (outcome.Ok()) outcome = LoadRows(db, path, loaded.rows, loaded.notes);
     return outcome;
 }
 
@@ -196,29 +277,95 @@ void SqlitePrefStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2
 
 void SqlitePrefStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
+namespace {
+// The path as an SQLite file URI, to open it with query parameters.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri + "?" + query;
+}
+}  // namespace
+
 SqlitePrefStore::Opened SqlitePrefStore::Open(const std::string& path) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Db db(raw);
-    if (raw == nullptr) return {nullptr, Problem::Unavailable, sqlite3_errstr(rc)};
-    if (rc != SQLITE_OK) return {nullptr, ProblemFor(rc), Reason(raw)};
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-
-    LocalStatement upsert(nullptr, sqlite3_finalize);
-    MemoryPrefStore rows;
-    Outcome outcome = SetUp(raw, upsert, rows);
-    if (!outcome.Ok()) return {nullptr, outcome.problem, outcome.reason};
-
-    Statement cached(upsert.release());
-    std::unique_ptr<SqlitePrefStore> store(
-        new SqlitePrefStore(path, std::move(db), std::move(cached), std::move(rows)));
-    return {std::move(store), Problem::None, ""};
+    Opened opened = OpenWith(path, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A file we may read but not write (a read-only file or folder): read it,
+    // so the player's progress still shows.
+    if (opened.problem != Problem::Unavailable || !opened.readOnlyFailure) return opened;
+    Opened readOnly = OpenWith(path, path, SQLITE_OPEN_READONLY);
+    if (readOnly.store) return readOnly;
+    // SQLite reads a file in WAL mode through a -shm beside it, which a
+    // read-only folder can't hold. Without a -wal beside it the file holds
+    // everything, so it may be read as it stands.
+    std::error_code ignored;
+    if (std::filesystem::exists(path + "-wal", ignored)) return opened;
+    Opened asItStands = OpenWith(path, FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return asItStands.store ? std::move(asItStands) : std::move(opened);
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows)
-    : path_(std::move(path)), db_(std::move(db)), upsert_(std::move(upsert)), cache_(std::move(rows)) {}
+SqlitePrefStore::Opened SqlitePrefStore::OpenWith(const std::string& path, const std::string& name, int flags) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    Db db(raw);
+    if (raw == nullptr) return Failed(Problem::Unavailable, sqlite3_errstr(rc), false);
+    if (rc != SQLITE_OK) return Failed(ProblemFor(rc), Reason(raw), IsReadOnlyFailure(raw, rc));
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
 
-SqlitePrefStore::~SqlitePrefStore() = default;
+    LocalStatement upsert(nullptr, sqlite3_finalize);
+    Loaded loaded;
+    Outcome outcome = SetUp(raw, path, upsert, loaded);
+    if (!outcome.Ok())
+        return Failed(outcome.problem, outcome.reason, IsReadOnlyFailure(raw, sqlite3_extended_errcode(raw)));
+    sqlite3_busy_timeout(raw, kWriteBusyTimeoutMs);
+
+    if (loaded.readOnly)
+        loaded.notes.insert(loaded.notes.begin(), "Preference store " + path + " can only be read (" +
+                                                      ReadOnlyReason(path) +
+                                                      "); progress shows, but changes this run will not be saved.");
+    Statement cached(upsert.release());
+    std::unique_ptr<SqlitePrefStore> store(
+        new SqlitePrefStore(path, std::move(db), std::move(cached), std::move(loaded.rows), loaded.readOnly));
+    Opened result;
+    result.store = std::move(store);
+    result.notes = std::move(loaded.notes);
+    return result;
+}
+
+SqlitePrefStore::Opened SqlitePrefStore::Failed(Problem problem, std::string reason, bool readOnlyFailure) {
+    Opened opened;
+    opened.problem = problem;
+    opened.reason = std::move(reason);
+    opened.readOnlyFailure = readOnlyFailure;
+    return opened;
+}
+
+SqlitePrefStore::SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows, bool readOnly)
+    : path_(std::move(path)),
+      db_(std::move(db)),
+      upsert_(std::move(upsert)),
+      cache_(std::move(rows)),
+      readOnly_(readOnly),
+      reporter_([](const std::string& message) {
+          std::cerr << message << std::endl;
+          if (Engine::HasCurrent()) Log::Write(message);
+      }) {
+    // A read-only store has told the player at open; its writes fail quietly.
+    if (readOnly_) told_.insert(Cause::ReadOnly);
+}
+
+// The last try for what is still unsaved, and the player told what is lost.
+SqlitePrefStore::~SqlitePrefStore() {
+    if (unsaved_.empty()) return;
+    sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+    if (Flush()) return;
+    Report("Preference store " + path_ + ": " + std::to_string(unsaved_.size()) +
+           (unsaved_.size() == 1 ? " setting" : " settings") + " changed this run could not be saved (" +
+           lastWriteError_ + ").");
+}
 
 int SqlitePrefStore::GetInt(const std::string& key, int fallback) const { return cache_.GetInt(key, fallback); }
 
@@ -239,22 +386,82 @@ void SqlitePrefStore::SetString(const std::string& key, const std::string& value
 std::map<std::string, PrefValue> SqlitePrefStore::All() const { return cache_.All(); }
 
 // The cache takes the value even when the disk write fails, so the rest of
-// this run sees what the game just set; only the next launch would miss it.
+// this run sees what the game just set; the write is tried again later.
 void SqlitePrefStore::Set(const std::string& key, PrefValue value) {
-    Write(key, value);
+    unsaved_.insert_or_assign(key, value);
     cache_.Set(key, std::move(value));
+    if (batchDepth_ == 0) Flush();
 }
 
-// One autocommit statement, so the write is its own transaction, committed
-// and synced when sqlite3_step returns.
-bool SqlitePrefStore::Write(const std::string& key, const PrefValue& value) {
+void SqlitePrefStore::BeginBatch() { ++batchDepth_; }
+
+void SqlitePrefStore::EndBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) Flush();
+}
+
+bool SqlitePrefStore::Flush() {
+    if (unsaved_.empty()) return true;
+    std::optional<Refusal> refusal = Commit();
+    if (!refusal) {
+        if (!told_.empty() && !readOnly_)
+            Report("Preference store " + path_ + " is written again; the settings kept in memory are saved.");
+        unsaved_.clear();
+        told_.clear();
+        lastWriteError_.clear();
+        return true;
+    }
+    lastWriteError_ = refusal->reason;
+    if (told_.insert(refusal->cause).second)
+        Report("Preference store " + path_ + " could not be written (" + refusal->reason +
+               "); the game goes on with the settings in memory and tries again at the next change and at exit.");
+    return false;
+}
+
+// One transaction for every unsaved change: committed and synced when it
+// returns, or rolled back whole.
+std::optional<SqlitePrefStore::Refusal> SqlitePrefStore::Commit() {
+    if (readOnly_) return Refusal{Cause::ReadOnly, ReadOnlyReason(path_)};
+    sqlite3* db = db_.get();
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it)
+        if (int step = Write(it->first, it->second); step != SQLITE_DONE) rc = step;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return std::nullopt;
+    Refusal refusal = RefusalFor(rc);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return refusal;
+}
+
+// Sorts a failure into what the player can do something about.
+SqlitePrefStore::Refusal SqlitePrefStore::RefusalFor(int code) const {
+    sqlite3* db = db_.get();
+    const int primary = code & 0xff;
+    const int system = sqlite3_system_errno(db);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return {Cause::InUse, "the file is in use by another process, perhaps a second copy of the game"};
+    // SQLite often loses the system's error for a failed write; on a disk
+    // that works, a write fails for want of room (a full disk, a quota, a
+    // file size limit).
+    const bool writeFailed = sqlite3_extended_errcode(db) == SQLITE_IOERR_WRITE;
+    if (primary == SQLITE_FULL || writeFailed || system == ENOSPC || system == EFBIG || system == EDQUOT)
+        return {Cause::DiskFull, "the disk is full or refuses to write: " + Reason(db)};
+    if (primary == SQLITE_READONLY || system == EROFS || system == EACCES)
+        return {Cause::ReadOnly, ReadOnlyReason(path_) + ": " + Reason(db)};
+    return {Cause::Other, Reason(db)};
+}
+
+void SqlitePrefStore::Report(const std::string& message) const {
+    if (reporter_) reporter_(message);
+}
+
+// One row of the open transaction; SQLite's result code.
+int SqlitePrefStore::Write(const std::string& key, const PrefValue& value) {
     sqlite3_stmt* statement = upsert_.get();
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
     BindValue(statement, value);
     int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) lastWriteError_ = Reason(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE;
+    return rc;
 }

@@ -12,14 +12,30 @@
 // so -0.0f reads back as 0.0f (equal, as floats compare).
 //
 // Reads come from an in-memory copy loaded at open, so game code may read
-// preferences every frame. Each Set* is its own committed transaction before
-// it returns. A store is meant for one thread and one running game: a second
-// game process on the same file would not see this one's writes until reopened.
+// preferences every frame. Each Set* outside a batch is its own committed
+// transaction before it returns; a batch (BeginBatch/EndBatch) is one.
+//
+// When the disk refuses a write (another process holds the file, the disk is
+// full, the file or its -wal/-shm is read-only), the value stays in memory and
+// in the list of unsaved changes; the store says so once per cause, naming the
+// file and the reason, and tries again with every later write and when it is
+// closed. Another process holding the file makes a write fail at once instead
+// of waiting, so the game never stalls on it. A file this process may only read
+// is still opened and read: the player's progress shows, and the changes of
+// this run are kept in memory only.
+//
+// A store is meant for one thread and one running game: a second game process
+// on the same file would not see this one's writes until reopened.
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PrefStore.h"
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,7 +51,14 @@ public:
         std::unique_ptr<SqlitePrefStore> store;  // set only when problem is None
         Problem problem = Problem::None;
         std::string reason;  // SQLite's own words, for the message shown to the player
+        // For a store that opened: what the player should still be told (the
+        // file is read-only, a row was left out), one line each.
+        std::vector<std::string> notes;
+        bool readOnlyFailure = false;  // the failure says the file may only be read
     };
+    // Where the store's messages about failed writes go; by default standard
+    // error and, while an Engine runs, the game's log.
+    using Reporter = std::function<void(const std::string&)>;
 
     // Opens or creates the file at `path`; its folder must already exist.
     static Opened Open(const std::string& path);
@@ -55,9 +78,20 @@ public:
 
     std::map<std::string, PrefValue> All() const override;
 
+    void BeginBatch() override;
+    void EndBatch() override;
+
+    // Writes the unsaved changes now; true when nothing is left unsaved.
+    bool Flush();
+    void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
     const std::string& Path() const { return path_; }
+    // True when this process may only read the file.
+    bool ReadOnly() const { return readOnly_; }
+    // Keys set this run that are not on disk yet.
+    size_t UnsavedCount() const { return unsaved_.size(); }
     // Why the latest failed write didn't reach the disk (disk full, file locked
-    // by another game); empty while every write has succeeded.
+    // by another game); empty once the unsaved changes are written.
     const std::string& LastWriteError() const { return lastWriteError_; }
 
 private:
@@ -70,13 +104,32 @@ private:
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows);
+    // Why a commit failed: the kinds of failure the player is told about once each.
+    enum class Cause { InUse, DiskFull, ReadOnly, Other };
+    struct Refusal {
+        Cause cause;
+        std::string reason;
+    };
+
+    // `name` is what SQLite opens: the path, or a URI for it.
+    static Opened OpenWith(const std::string& path, const std::string& name, int flags);
+    static Opened Failed(Problem problem, std::string reason, bool readOnlyFailure);
+    SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows, bool readOnly);
     void Set(const std::string& key, PrefValue value);
-    bool Write(const std::string& key, const PrefValue& value);
+    // Writes every unsaved change in one transaction; the refusal when it fails.
+    std::optional<Refusal> Commit();
+    int Write(const std::string& key, const PrefValue& value);
+    Refusal RefusalFor(int code) const;
+    void Report(const std::string& message) const;
 
     std::string path_;
     Db db_;
     Statement upsert_;  // declared after db_ so it is finalized before the close
     MemoryPrefStore cache_;
+    bool readOnly_ = false;
+    int batchDepth_ = 0;
+    std::map<std::string, PrefValue> unsaved_;
+    std::set<Cause> told_;  // causes reported since the last successful commit
     std::string lastWriteError_;
+    Reporter reporter_;
 };

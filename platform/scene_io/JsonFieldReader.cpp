@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -83,8 +84,16 @@ void JsonFieldReader::Read(int& out) {
     Expected("a whole number");
 }
 
+namespace {
+constexpr const char* kFloatRange = "a number within the range of a float (about 3.4e38 either way)";
+
+// A double beyond float range would turn into an infinity in the scene.
+bool FitsFloat(const Json& number) { return std::fabs(number.get<double>()) <= FLT_MAX; }
+}  // namespace
+
 void JsonFieldReader::Read(float& out) {
     if (!value_.is_number()) Expected("a number");
+    if (!FitsFloat(value_)) Expected(kFloatRange);
     out = value_.get<float>();
 }
 
@@ -102,6 +111,7 @@ void JsonFieldReader::ReadNumbers(float* out, size_t count, const char* what) {
     if (!value_.is_array() || value_.size() != count) Expected(what);
     for (size_t i = 0; i < count; ++i) {
         if (!value_[i].is_number()) Expected(what);
+        if (!FitsFloat(value_[i])) Expected(std::string(what) + ", each " + kFloatRange);
         out[i] = value_[i].get<float>();
     }
 }

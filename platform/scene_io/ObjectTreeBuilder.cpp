@@ -55,7 +55,11 @@ void ObjectTreeBuilder::BuildAll(const Json& top) {
     }
     if (!top.is_array())
         throw SceneFileError(fileTop.Message("\"objects\" should be an array of objects, got " + ShortJson(top)));
-    for (size_t i = 0; i < top.size(); ++i) BuildObject(top[i], nullptr, fileTop.WithField(Indexed("objects", i)));
+    for (size_t i = 0; i < top.size(); ++i) {
+        SourcePlace at = fileTop.WithField(Indexed("objects", i));
+        if (i < topFiles_.size()) at.file = topFiles_[i];
+        BuildObject(top[i], nullptr, at);
+    }
 }
 
 std::string ObjectTreeBuilder::ReadName(const Json& desc, const SourcePlace& at) {
@@ -71,7 +75,7 @@ std::string ObjectTreeBuilder::ReadName(const Json& desc, const SourcePlace& at)
 
 GameObject* ObjectTreeBuilder::BuildObject(const Json& desc, GameObject* parent, const SourcePlace& at) {
     const std::string name = ReadName(desc, at);
-    SourcePlace place{file_, "", at.object.empty() ? name : at.object + "/" + name, "", ""};
+    SourcePlace place{at.file, "", at.object.empty() ? name : at.object + "/" + name, "", ""};
     RejectUnknownKeys(
         desc, {"name", "tag", "active", "position", "rotation", "scale", "dontDestroyOnLoad", "components", "children"},
         place.Describe());

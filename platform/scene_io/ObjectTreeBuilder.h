@@ -29,6 +29,10 @@ public:
     // checks the button handlers. Throws SceneFileError; on failure every object
     // it made is destroyed again.
     void Build(const Json& top);
+    // For a scene put together from parts: the file each top-level object was
+    // written in, by index, so a message names the part that holds the object.
+    // Objects past the end of the list belong to the builder's own file.
+    void SetFilesOfTopObjects(std::vector<std::string> files) { topFiles_ = std::move(files); }
     const std::vector<GameObject*>& Roots() const { return roots_; }
     void DestroyAll();
 
@@ -61,6 +65,7 @@ private:
 
     World& world_;
     std::string file_;
+    std::vector<std::string> topFiles_;
     Kind kind_;
     NamedMaterials materials_;
     std::vector<GameObject*> roots_;

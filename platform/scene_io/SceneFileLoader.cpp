@@ -38,12 +38,14 @@ Json ReadDocument(const std::string& path, const std::string& shown, const char*
 // A big scene may be written in parts: {"include": ["GameKitchen"]} appends the
 // objects and materials of assets/scenes/parts/GameKitchen.json, so paths and
 // references work across the parts as in one file. A part includes nothing itself.
-void MergeParts(Json& doc, std::string& shown) {
+// `fileOfObject` gets the file each top-level object came from.
+void MergeParts(Json& doc, std::string& shown, std::vector<std::string>& fileOfObject) {
     if (!doc.contains("include")) return;
     const Json& names = doc["include"];
     if (!names.is_array()) throw SceneFileError(shown + ": \"include\" must be a list of part names");
     if (!doc["objects"].is_array()) return;  // the builder reports the shape
     Json merged = doc["objects"];
+    fileOfObject.assign(merged.size(), shown);
     Json materials = doc.value("materials", Json::object());
     for (const Json& name : names) {
         if (!name.is_string() || !Templates::IsValidName(name.get<std::string>()))
@@ -53,7 +55,10 @@ void MergeParts(Json& doc, std::string& shown) {
         const std::string partShown = AssetPaths::Display(file);
         Json part = ReadDocument(file, partShown, "objects", "[...]", false);
         if (!part["objects"].is_array()) throw SceneFileError(partShown + ": \"objects\" must be a list");
-        for (const Json& o : part["objects"]) merged.push_back(o);
+        for (const Json& o : part["objects"]) {
+            merged.push_back(o);
+            fileOfObject.push_back(partShown);
+        }
         const Json partMaterials = part.value("materials", Json::object());
         for (const auto& [key, value] : partMaterials.items()) {
             if (materials.contains(key))
@@ -72,8 +77,10 @@ std::vector<GameObject*> Load(const std::string& path, ObjectTreeBuilder::Kind k
     const bool scene = kind == ObjectTreeBuilder::Kind::Scene;
     const char* body = scene ? "objects" : "object";
     Json doc = ReadDocument(path, shown, body, scene ? "[...]" : "{...}", scene);
-    if (scene) MergeParts(doc, shown);
+    std::vector<std::string> fileOfObject;
+    if (scene) MergeParts(doc, shown, fileOfObject);
     ObjectTreeBuilder builder(shown, kind, NamedMaterials::Parse(doc.value("materials", Json()), shown));
+    builder.SetFilesOfTopObjects(std::move(fileOfObject));
     BuildScope scope;
     builder.Build(doc[body]);
     return builder.Roots();

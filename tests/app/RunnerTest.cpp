@@ -9,6 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/prefs/SqlitePrefStore.h"
+#include "tests/platform/prefs/ChildProcess.h"
+#include "tests/platform/prefs/TempDir.h"
+
 namespace {
 
 struct RunResult {
@@ -176,6 +180,150 @@ TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
     }
+}
+
+// The dump is JSON whatever bytes the store holds: a byte that is no part of
+// a UTF-8 character comes out as U+FFFD, well-formed characters as they are.
+TEST(RunnerTest, TheDumpOfPreferencesIsValidJsonForAnyBytes) {
+    const std::string dump = testing::TempDir() + "runner-utf8-" + std::to_string(::getpid()) + ".json";
+    RunResult r = RunBistro(
+        "--scene Basic --set-pref \"gameMode=string:$(printf 'caf\\303\\251 \\377\\300\\257 "
+        "\\355\\240\\200 \\342\\202')\" --set-pref \"$(printf 'k\\376')=int:1\" --dump-prefs " +
+        dump);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadAll(dump),
+              "{\"gameMode\": \"caf\xc3\xa9 \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\\ufffd \\ufffd\\ufffd\", "
+              "\"k\\ufffd\": 1}\n");
+}
+
+// A second copy of the game on the same store plays on: it is told the store
+// is in use, reads back what it set, and says at exit what it could not save.
+TEST(RunnerTest, AGameOnAStoreHeldByAnotherProcessPlaysOnAndSaysSo) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    SqlitePrefStore::Opened first = SqlitePrefStore::Open(path);
+    ASSERT_TRUE(first.store) << first.reason;
+    first.store->SetInt("PlayerMoney", 120);
+    OtherWriter other(path);
+    ASSERT_TRUE(other.Holding());
+
+    RunResult r = RunBistro("--scene Basic --prefs " + path + " --script -",
+                            "expect-pref PlayerMoney 120\nset-pref PlayerMoney int 80\nexpect-pref PlayerMoney 80\n"
+                            "set-pref AvailableCandy int 2\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string inUse =
+        "Preference store " + path + " could not be written (the file is in use by another process";
+    const size_t told = r.err.find(inUse);
+    EXPECT_NE(told, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(inUse, told + 1), std::string::npos) << "told once: " << r.err;
+    EXPECT_NE(r.out.find(inUse), std::string::npos) << "and in the game's log: " << r.out;
+    EXPECT_NE(r.err.find("Preference store " + path + ": 2 settings changed this run could not be saved"),
+              std::string::npos)
+        << r.err;
+}
+
+// Any run of blanks is a blank line, whatever the blank characters are.
+TEST(RunnerTest, ALineOfAnyBlanksIsSkipped) {
+    for (const char* script : {"\v\n", "\f\n", " \v\t\f\r\n", "frames 1\v\nwait\f0\n"}) {
+        RunResult r = RunBistro("--scene Basic --script -", script);
+        EXPECT_EQ(r.status, 0) << testing::PrintToString(script) << "\n" << r.err;
+    }
+}
+
+// What can't be a script or a scene is refused before anything runs: nothing
+// is read without end, and nothing passes for a script that ran.
+TEST(RunnerTest, WhatIsNoScriptOrSceneExitsTwoAndSaysWhy) {
+    const std::string folder = testing::TempDir() + "runner-folder-" + std::to_string(::getpid());
+    const std::string big = folder + "/big.script";
+    std::system(("mkdir -p " + folder).c_str());
+    {
+        std::ofstream out(big);
+        const std::string line = "# " + std::string(1000, '-') + "\n";
+        for (int i = 0; i < 5 * 1024; ++i) out << line;
+        out << "fly Box\n";
+    }
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--scene Basic --script ''", "--script needs a path"},
+        {"--scene Basic --script " + folder, "Cannot read the script " + folder + ": it is a folder"},
+        {"--scene Basic --script /dev/zero", "/dev/zero:1: the line is longer than 65536 bytes"},
+        {"--scene Basic --script " + big, big + ": the script is larger than 4 MB"},
+        {"--scene-file Zero=/dev/zero --scene Zero", "/dev/zero: the file is larger than 4 MB"},
+        {"--scene-file Folder=" + folder + " --scene Folder", folder + ": this is a folder, not a scene file"},
+        {"--scene Basic --seconds 1e8", "--seconds takes less than 86400 seconds (a day of game time), got \"1e8\""},
+        {"--scene Basic --seconds 86400", "--seconds takes less than 86400 seconds"},
+        {"--scene Basic --prefs ''", "--prefs needs a value, got an empty one"},
+        {"--scene Basic --dump-prefs ''", "--dump-prefs needs a value, got an empty one"},
+        {"--scene ''", "--scene needs a value, got an empty one"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+    std::system(("rm -rf " + folder).c_str());
+}
+
+// Time in a script is a stretch of game time from nothing to below a day.
+TEST(RunnerTest, ATimeOutsideADayOfGameTimeFailsTheStep) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const std::string seconds = " must be from 0 to below 86400 (a day of game time), got ";
+    const std::string frames = " must be from 0 to below 5184000 frames (a day of game time), got ";
+    const Case cases[] = {
+        {"wait -1\n", "<stdin>:1: SECONDS" + seconds + "\"-1\""},
+        {"wait 1e9\n", "<stdin>:1: SECONDS" + seconds + "\"1e9\""},
+        {"frames 1\nwait 86400\n", "<stdin>:2: SECONDS" + seconds + "\"86400\""},
+        {"wait-log \"x\" -0.5\n", "<stdin>:1: SECONDS" + seconds + "\"-0.5\""},
+        {"frames -5\n", "<stdin>:1: N" + frames + "\"-5\""},
+        {"frames 5184000\n", "<stdin>:1: N" + frames + "\"5184000\""},
+        {"press Box\nmove Box 2000000000\n", "<stdin>:2: FRAMES" + frames + "\"2000000000\""},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro("--scene Basic --script -", c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+    EXPECT_EQ(RunBistro("--scene Basic --script -", "wait 0\nframes 0\nwait-log \"x\" 0\n").status, 1)
+        << "a wait of nothing still looks once";
+    EXPECT_EQ(RunBistro("--scene Basic --script -", "wait 0\nframes 0\n").status, 0);
+}
+
+// expect-count counts the active objects a NAME or a tag:TAG stands for.
+TEST(RunnerTest, ExpectCountCountsTheActiveObjectsOfANameOrATag) {
+    RunResult ok = RunBistro("--scene Basic --script -",
+                             "expect-count Box 1\nexpect-count Hidden 0\nexpect-count tag:MainCamera 1\n"
+                             "expect-count Nobody 0\n");
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"expect-count Box 2\n", "<stdin>:1: expected 2 active objects named \"Box\", found 1"},
+        {"expect-count Hidden 1\n", "<stdin>:1: expected 1 active objects named \"Hidden\", found 0"},
+        {"expect-count tag:MainCamera 0\n", "<stdin>:1: expected 0 active objects tagged \"MainCamera\", found 1"},
+        {"expect-count Box -1\n", "<stdin>:1: N must be from 0"},
+        {"expect-count Box\n", "usage: expect-count TARGET N (expect-count takes 2 arguments, got 1)"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunBistro("--scene Basic --script -", c.script);
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+}
+
+// echo answers on standard output once the steps before it have run, so a
+// program feeding lines knows where the game has got to.
+TEST(RunnerTest, EchoWritesItsTextOnStandardOutputInStepOrder) {
+    RunResult r = RunBistro("--scene Basic --script -", "echo \"step 1 done\"\nframes 2\necho ready\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "step 1 done\nready\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // "Game" scene and the real customer templates.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <set>
 #include <string>
@@ -196,4 +197,18 @@ TEST(CustomerCareerOrderTest, ALevelNamingAnUnknownDishStillGetsAnOrderAndSaysWh
     EXPECT_LT(c->order.customerNeeds, static_cast<int>(c->order.availableProducts.size()));
     EXPECT_FALSE(c->order.productIngredientsIDs.empty());
     EXPECT_FALSE(LinesWith("level dish number 40 (slot 0) is not on the menu").empty());
+}
+
+// Any int may sit in a level's dish slot; numbers far outside the menu, down
+// to the smallest int, are reported like any other unknown dish.
+TEST(CustomerCareerOrderTest, AnyStoredDishNumberOutsideTheMenuGetsAnOrderAndSaysWhy) {
+    for (int dish : {0, -1, INT_MIN, INT_MAX}) {
+        GameScene h;
+        h.LoadCareer(300, 120, {dish}, false);
+        CustomerController* c = h.SpawnCustomer("Customer-Ben", kSeat);
+        EXPECT_GE(c->order.customerNeeds, 0) << dish;
+        EXPECT_LT(c->order.customerNeeds, static_cast<int>(c->order.availableProducts.size())) << dish;
+        EXPECT_FALSE(LinesWith("level dish number " + std::to_string(dish) + " (slot 0) is not on the menu").empty())
+            << dish;
+    }
 }

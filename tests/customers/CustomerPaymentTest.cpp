@@ -2,6 +2,7 @@
 // last exactly 1/64 s so that the tips come out as the exact worked figures.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -241,7 +242,7 @@ TEST_F(CustomerPaymentTest, ADishForADrinkOnlyCustomerIsJudgedButNeverPaid) {
 }
 
 TEST_F(CustomerPaymentTest, ACandyIsAlwaysTakenAndUsesUpTheStock) {
-    const std::pair<int, int> stock[] = {{3, 2}, {1, 0}, {0, 0}};
+    const std::pair<int, int> stock[] = {{3, 2}, {1, 0}, {0, 0}, {-4, 0}, {INT_MIN, 0}, {INT_MAX, INT_MAX - 1}};
     for (auto [had, left] : stock) {
         Prefs::SetInt(PrefKeys::kAvailableCandy, had);
         CustomerController* c = Burger();

@@ -209,6 +209,23 @@ INSTANTIATE_TEST_SUITE_P(PrefStoreOpenerTest, UnusableLocationTest,
                                            Unusable{"StorePathIsAFolder", "adir", "adir"}),
                          [](const ::testing::TestParamInfo<Unusable>& info) { return info.param.name; });
 
+// A store path that is a link to a place that can't be made is named as the
+// link it is, with where it points, not as a folder that can't be written.
+TEST(PrefStoreOpenerTest, ADanglingLinkIsNamedWithItsTarget) {
+    TempDir dir;
+    const std::string target = dir.File("gone/prefs.sqlite");
+    fs::create_symlink(target, dir.File("prefs.sqlite"));
+    std::vector<std::string> messages;
+    auto store = OpenPrefStore(dir.File("prefs.sqlite"), messages);
+
+    ASSERT_TRUE(IsMemoryStore(store.get()));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(Mentions(messages[0], "Preference store " + dir.File("prefs.sqlite") + " is a link to " + target +
+                                          ", which does not exist"));
+    EXPECT_FALSE(Mentions(messages[0], "not writable"));
+    EXPECT_TRUE(fs::is_symlink(dir.File("prefs.sqlite"))) << "the link is left as it is";
+}
+
 TEST(DefaultPrefStorePathTest, PrefersAnAbsoluteXdgDataHomeOverHome) {
     struct Case {
         const char* xdgDataHome;

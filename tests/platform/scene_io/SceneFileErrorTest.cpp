@@ -93,6 +93,45 @@ const std::vector<BrokenCase>& Cases() {
          "{\"objects\": [\n  {\"name\": \"A\"},\n  {\"name\" \"B\"}\n]}",
          {},
          {"Broken.json: line 3, column", "syntax error"}},
+        {"number beyond the range of a double",
+         "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e400, 0, 0]}\n]}",
+         {},
+         {"Broken.json: line 2, column 30: the number 1e400 is out of range"}},
+        {"number beyond the range of a double in a template",
+         ProbeScene(R"({"type": "IoProbe", "prefab": {"template": "IoHuge"}})"),
+         {{"templates/IoHuge.json", R"({"object": {"name": "H", "scale": [1, -1e999, 1]}})"}},
+         {"IoHuge.json: line 1, column", "the number -1e999 is out of range"}},
+        {"number beyond the range of a double in the shared materials",
+         R"({"objects": []})",
+         {{"materials.json", R"({"materials": {"Crust": {"color": [1e400, 0, 0]}}})"}},
+         {"materials.json: line 1, column", "the number 1e400 is out of range"}},
+        {"number beyond the range of a float",
+         ProbeScene(R"({"type": "IoProbe", "speed": 1e300})"),
+         {},
+         {"field \"speed\": expected a number within the range of a float", "got 1e+300"}},
+        {"vector beyond the range of a float",
+         ProbeScene(R"({"type": "IoProbe", "spot": [0, -4e38, 0]})"),
+         {},
+         {"field \"spot\": expected an array of 3 numbers [x, y, z], each a number within the range of a float"}},
+        {"error in the main file of a scene with parts",
+         R"({"include": ["IoPart"], "objects": [{"name": "Main", "components": [{"type": "IoTarget", "valu": 1}]}]})",
+         {{"scenes/parts/IoPart.json", R"({"objects": [{"name": "Stove"}]})"}},
+         {"scenes/Broken.json: object \"Main\", component \"IoTarget\", field \"valu\": unknown field"}},
+        {"error in a part",
+         R"({"include": ["IoPart"], "objects": [{"name": "Main"}]})",
+         {{"scenes/parts/IoPart.json",
+           R"({"objects": [{"name": "Stove", "children": [{"name": "Pan", "tag": "pann"}]}]})"}},
+         {"parts/IoPart.json: object \"Stove/Pan\", field \"tag\": unknown tag \"pann\""}},
+        {"lists nested without end",
+         "{\"objects\": [{\"name\": \"A\", \"position\":\n" + std::string(100000, '[') + std::string(100000, ']') +
+             "}]}",
+         {},
+         {"Broken.json: line 2, column 198: lists and objects nest deeper than 200 levels"}},
+        {"nesting counted outside texts only",
+         R"({"objects": [{"name": "A", "components": [{"type": "IoProbe", "labell": ")" + std::string(300, '[') +
+             R"(\"{"}]}]})",
+         {},
+         {"Broken.json: object \"A\", component \"IoProbe\", field \"labell\": unknown field"}},
         {"unknown material",
          R"({"materials": {"Mine": {"color": [1, 0, 0]}},
              "objects": [{"name": "A", "components": [{"type": "IoProbe", "look": "Nope"}]}]})",
@@ -186,6 +225,24 @@ TEST_F(SceneFileErrorTest, EachBrokenFileIsReportedWithItsPlaceAndLeavesNothingB
         }
         EXPECT_TRUE(world.AllObjects().empty()) << "a half-built scene was left behind";
         EXPECT_EQ(SceneManager::ActiveSceneName(), "");
+    }
+}
+
+// A scene name pointing at a folder, or at a device that never ends, is no
+// scene file: it says so instead of reading without end or blaming the syntax.
+TEST_F(SceneFileErrorTest, AFolderOrAnEndlessFileIsNamedForWhatItIs) {
+    TempAssets assets;
+    SceneManager::SetAssetsRoot(assets.Root());
+    const std::pair<std::string, std::string> cases[] = {
+        {assets.Root(), assets.Root() + ": this is a folder, not a scene file"},
+        {"/dev/zero", "/dev/zero: the file is larger than 4 MB, too big for a scene file"},
+    };
+    for (const auto& [path, message] : cases) {
+        SceneManager::RegisterSceneFile("IoOdd", path);
+        try {
+            SceneManager::LoadNow("IoOdd");
+            ADD_FAILURE() << path << " loaded";
+        } catch (const SceneFileError& e) { EXPECT_TRUE(Mentions(e.what(), message)); }
     }
 }
 
