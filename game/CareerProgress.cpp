@@ -1,5 +1,6 @@
 #include "game/CareerProgress.h"
 
+#include "common/Coins.h"
 #include "common/PrefKeys.h"
 #include "platform/prefs/Prefs.h"
 
@@ -18,7 +19,7 @@ void CareerProgress::Advance() {
 
 void CareerProgress::PayPrize() {
     Prefs::SetInt(PrefKeys::kPlayerMoney,
-                  Prefs::GetInt(PrefKeys::kPlayerMoney) + Prefs::GetInt(PrefKeys::kCareerPrize));
+                  Coins::Add(Prefs::GetInt(PrefKeys::kPlayerMoney), Prefs::GetInt(PrefKeys::kCareerPrize)));
 }
 
 void CareerProgress::SaveWinTime(float secondsSinceLoad) {

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 #include "presentation/SfxPlayer.h"
@@ -60,6 +61,9 @@ void GameEndCheck::FailCareer(MainGameController& c) {
 }
 
 void GameEndCheck::WinCareer(MainGameController& c) {
+    // The progress, the prize and the winning time reach the disk together or
+    // not at all: a crash never leaves a level won without its prize.
+    Prefs::Batch levelResult;
     c.saveCareerProgress();
     CareerProgress::PayPrize();
     Log::Write("Wow, You beat the level! :)");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "menus/CoinpackProperties.h"
@@ -44,7 +45,7 @@ void MoneyController::SelectCoinPack(CoinpackProperties& cpp) {
 
 Routine MoneyController::SelectCoinPackCo(Ref<CoinpackProperties> cpp) {
     if (!cpp || cpp->itemIndex < 1 || cpp->itemIndex > 3) co_return;
-    availableMoney += cpp->itemValue;
+    availableMoney = Coins::Add(availableMoney, cpp->itemValue);
     Prefs::SetInt(PrefKeys::kPlayerMoney, availableMoney);
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kAddedSfx);
     co_await Seconds(kReloadDelay);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "menus/ShopItemProperties.h"
@@ -60,11 +61,11 @@ Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
 }
 
-// Kept in one function so that the purchase and its coins can become one
-// store transaction: a purchase must never be saved without its price.
+// One store transaction: a purchase is never saved without its price.
 void ShopController::SavePurchase(const ShopItemProperties& sip) {
+    Prefs::Batch purchase;
     Prefs::SetInt(PrefKeys::kPlayerMoney, availableMoney);
     if (!sip.canBuyMultipleTimes) Prefs::SetInt(PrefKeys::ShopItemKey(sip.itemIndex), 1);
     if (sip.itemIndex == kCandyPackItem)
-        Prefs::SetInt(PrefKeys::kAvailableCandy, Prefs::GetInt(PrefKeys::kAvailableCandy) + kCandyPerPack);
+        Prefs::SetInt(PrefKeys::kAvailableCandy, Coins::Add(Prefs::GetInt(PrefKeys::kAvailableCandy), kCandyPerPack));
 }

@@ -4,6 +4,7 @@
 // of 1/64 s make every time since load an exact figure.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <set>
 #include <string>
@@ -186,4 +187,12 @@ TEST_F(CareerEnd, MenuOnTheEndPanelLeavesForTheMenu) {
     h.Click("Button-LoadMenuFromGameScene");
     h.Frames(1);
     EXPECT_EQ(menu_screens::ActiveScene(), "Menu");
+}
+
+TEST_F(CareerEnd, APrizeOnTopOfAHugeSavedBalanceStopsAtTheLargestCount) {
+    StartLevel();
+    Prefs::SetInt(PrefKeys::kPlayerMoney, std::numeric_limits<int>::max() - kPrize + 1);
+    MeetTargetAt(45);
+    ASSERT_TRUE(Session().gameIsFinished);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kPlayerMoney), std::numeric_limits<int>::max());
 }
