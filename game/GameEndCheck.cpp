@@ -1,6 +1,7 @@
 #include "game/GameEndCheck.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/GameState.h"
@@ -71,7 +72,10 @@ void GameEndCheck::WinCareer(MainGameController& c) {
     // clock runs out: that win still earns the lowest star.
     ShowCareerResult(c, "Success!", std::max(1, c.GetLevelStars()));
     PlaySfx(kGoalReached);
-    CareerProgress::SaveWinTime(Time::SinceSceneLoad());
+    // The level map gives no star to a time at or past the limit; the win in the
+    // frame the clock runs out earned one, so its time is kept just inside.
+    const float limit = static_cast<float>(c.availableTime);
+    CareerProgress::SaveWinTime(std::min(Time::SinceSceneLoad(), std::nextafter(limit, 0.0f)));
 }
 
 // The game goes on after its goal, so the check finds the goal met again on

@@ -12,6 +12,7 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "game/MainGameController.h"
+#include "menus/MissionButtonController.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
@@ -173,7 +174,11 @@ TEST_F(CareerEnd, ATargetMetAsTheTimeRunsOutIsAOneStarWin) {
     EXPECT_EQ(Label("EndPanelLabel"), "Success!");
     EXPECT_EQ(StarPicture(), StarIcon(1));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kPlayerMoney), kCoins + kPrize);
-    EXPECT_EQ(Prefs::GetFloat(PrefKeys::LevelKey(kLevel)), 20);
+    // Kept just inside the limit, so the level map shows the same one star.
+    const float kept = Prefs::GetFloat(PrefKeys::LevelKey(kLevel));
+    EXPECT_LT(kept, 20);
+    EXPECT_GT(kept, 19.99f);
+    EXPECT_EQ(MissionButtonController::StarsFor(20 - kept), 1);
     EXPECT_EQ(CountOfLine("Time is up! You have failed :("), 0);
     EXPECT_FALSE(h.Played(6));
 }
