@@ -11,6 +11,7 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
+#include "kitchen/ProductMover.h"
 #include "menus/PauseManager.h"
 #include "menus/UIController.h"
 #include "platform/audio/AudioBank.h"
@@ -259,4 +260,20 @@ TEST_F(PauseTest, NothingIsTakenFromTheKitchenThroughThePausePanel) {
     h.Click("Button-Unpause");
     h.Drag(bun, plate);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("deliveryQueueItem").size(), 1u);
+}
+
+TEST_F(PauseTest, APattyOnTheGrillCooksOnlyWhileTheGameRuns) {
+    h.Seconds(5);  // past the start countdown: the dispensers give
+    GameObject* patty = h.PutOnGrill(2);
+    ASSERT_NE(patty, nullptr);
+    h.Seconds(1);
+    h.Click("Button-Pause");
+    h.Seconds(10);  // longer than cooking and keeping warm together
+    EXPECT_FALSE(patty->GetComponent<ProductMover>()->isProcessed) << "cooked while paused";
+
+    h.Click("Button-Unpause");
+    h.Seconds(1.5f);
+    EXPECT_FALSE(patty->GetComponent<ProductMover>()->isProcessed) << "2.5 s of cooking so far";
+    h.Seconds(1);
+    EXPECT_TRUE(patty->GetComponent<ProductMover>()->isProcessed);
 }
