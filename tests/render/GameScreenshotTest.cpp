@@ -3,36 +3,20 @@
 // pixel. The pictures stay in the build folder's artifacts/ for people to look at.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 
 #include "platform/backends/sdl/PngFile.h"
+#include "tests/render/WindowedRun.h"
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 900;
+using windowed_run::Artifacts;
+using windowed_run::kHeight;
+using windowed_run::kWidth;
 constexpr float kCameraSize = 5.05f;  // the Game scene's camera on a 5:3 screen
-
-std::string Artifacts() {
-    std::string dir = std::string(BISTRO_ARTIFACTS);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// Runs the game in a hidden window and returns the exit status.
-int RunWindowed(const std::string& args, const std::string& script) {
-    const std::string scriptPath = Artifacts() + "/screenshot.script";
-    std::ofstream(scriptPath) << script;
-    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(BISTRO_BINARY) +
-                      " --software-renderer --screen " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " " +
-                      args + " --script " + scriptPath + " >" + Artifacts() + "/screenshot.log 2>&1";
-    int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
 
 // The world position of an object, read from the runner's scene dump.
 bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y) {
@@ -74,9 +58,9 @@ int Luminance(const uint8_t* px) { return (px[0] * 3 + px[1] * 6 + px[2]) / 10; 
 
 TEST(GameScreenshotTest, TheGameSceneShowsItsKitchenHudAndCustomersInColour) {
     const std::string shot = Artifacts() + "/Game.png", dump = Artifacts() + "/Game-scene.json";
-    int status = RunWindowed("--scene Game --set-pref gameMode=string:FREEPLAY",
-                             "wait 8\ndump-scene " + dump + "\nscreenshot " + shot + "\n");
-    ASSERT_EQ(status, 0) << "see " << Artifacts() << "/screenshot.log";
+    int status = windowed_run::Run("Game", "--scene Game --set-pref gameMode=string:FREEPLAY",
+                                   "wait 8\ndump-scene " + dump + "\nscreenshot " + shot + "\n");
+    ASSERT_EQ(status, 0) << "see the run's log in " << Artifacts();
     RgbaPicture p;
     std::string error;
     ASSERT_TRUE(PngFile::Load(shot, p, error)) << error;
@@ -115,11 +99,11 @@ TEST(GameScreenshotTest, AGameInProgressShowsThePattyOnTheGrillAndTheBeansBrewin
     // The patty is let go over the grill, the beans over the coffee maker
     // (carried things sit 0.55 above the pointer).
     int status =
-        RunWindowed("--scene Game --set-pref gameMode=string:FREEPLAY",
-                    "wait 5\ndrag Ingredient-02 @-1.6,-2.95\nwait 0.5\ndrag SideRequest-04 @-2.3,1.29\nwait 1\n"
-                    "dump-scene " +
-                        dump + "\nscreenshot " + shot + "\n");
-    ASSERT_EQ(status, 0) << "see " << Artifacts() << "/screenshot.log";
+        windowed_run::Run("Game-in-progress", "--scene Game --set-pref gameMode=string:FREEPLAY",
+                          "wait 5\ndrag Ingredient-02 @-1.6,-2.95\nwait 0.5\ndrag SideRequest-04 @-2.3,1.29\nwait 1\n"
+                          "dump-scene " +
+                              dump + "\nscreenshot " + shot + "\n");
+    ASSERT_EQ(status, 0) << "see the run's log in " << Artifacts();
     RgbaPicture p;
     std::string error;
     ASSERT_TRUE(PngFile::Load(shot, p, error)) << error;

@@ -1,0 +1,19 @@
+#pragma once
+// The game run in a real (hidden) window with the software renderer, driven by
+// an automation script; what it leaves (script, log, pictures) stays in the
+// build folder's artifacts/ for people to look at.
+#include <string>
+
+namespace windowed_run {
+
+inline constexpr int kWidth = 540, kHeight = 900;
+
+// The artifacts folder, made when missing.
+std::string Artifacts();
+// Runs the game with `args` and `script` (kept as artifacts/NAME.script, its
+// output as artifacts/NAME.log) and returns the exit status. Each run has its
+// own NAME, so runs in parallel never share a file. The run keeps its
+// preferences in memory: it never touches the player's save.
+int Run(const std::string& name, const std::string& args, const std::string& script);
+
+}  // namespace windowed_run
