@@ -42,13 +42,13 @@ DrawRole RoleOf(const Component& c) { return PerTypeAnswer<DrawRole, DrawRole, &
 // another. Asking for them a step early lets those loads overlap.
 inline void Prefetch(const void* at) { __builtin_prefetch(at); }
 
-// The next object's transform and drawing components (what the walk reads first).
+// The next object's transform and first drawing components (what the walk reads first).
 void PrefetchNode(const DrawableTree& tree, const DrawableTree::Node& n) {
     const Transform& t = n.object->transform();
     Prefetch(&t);
     Prefetch(reinterpret_cast<const char*>(&t) + 64);
     const DrawableTree::Part* parts = tree.PartsOf(n);
-    for (uint32_t k = 0; k < n.partCount; ++k) Prefetch(parts[k].component);
+    for (uint32_t k = 0; k < n.partCount && k < 2; ++k) Prefetch(parts[k].component);
 }
 
 Color Tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
@@ -190,45 +190,86 @@ void DrawListBuilder::WalkWorld(DrawList& list) {
     }
 }
 
-void DrawListBuilder::AddQuad(DrawList& list, const Renderer& r, const WorldPlacement& at, Vector3 screen,
-                              float alpha) {
-    Numbers item;
+// The numbers of a world item, written alike into a list slot (while in place) or
+// into an item gathered to be sorted: every field a fresh item would hold.
+template <class Item>
+void QuadNumbers(Item& item, const Renderer& r, const WorldPlacement& at, Vector3 screen, float ppu, float alpha) {
+    item.kind = DrawKind::Quad;
+    item.ui = false;
+    item.align = TextAlign::Center;
     item.x = screen.x;
     item.y = screen.y;
     item.rotation = at.rotation;
-    item.width = std::fabs(at.scale.x) * screen_.ppu;
-    item.height = std::fabs(at.scale.y) * screen_.ppu;
+    item.width = std::fabs(at.scale.x) * ppu;
+    item.height = std::fabs(at.scale.y) * ppu;
     item.color = r.material.color;
     item.color.a *= alpha;
     item.textureOffset = r.material.mainTextureOffset;
-    AddWorldItem(list, item, {&r.material.mainTexture, &kNoString, &r.gameObject()->name()},
-                 {at.position.z, r.sortingOrder});
+}
+
+template <class Item>
+void LabelNumbers(Item& item, const TextMesh& m, const WorldPlacement& at, Vector3 screen, float ppu, float alpha) {
+    item.kind = DrawKind::Text;
+    item.ui = false;
+    item.align = m.alignment;
+    item.x = screen.x;
+    item.y = screen.y;
+    item.rotation = at.rotation;
+    item.width = 0;
+    item.height = m.characterSize * std::fabs(at.scale.y) * ppu;
+    item.color = m.color;
+    item.color.a *= alpha;
+    item.textureOffset = {};
+}
+
+void DrawListBuilder::AddQuad(DrawList& list, const Renderer& r, const WorldPlacement& at, Vector3 screen,
+                              float alpha) {
+    const Strings strings{&r.material.mainTexture, &kNoString, &r.gameObject()->name()};
+    const Depth depth{at.position.z, r.sortingOrder};
+    if (DrawItem* slot = SlotInPlace(list, depth, strings)) {
+        QuadNumbers(*slot, r, at, screen, screen_.ppu, alpha);
+        KeepStrings(*slot, strings);
+        return;
+    }
+    Numbers item;
+    QuadNumbers(item, r, at, screen, screen_.ppu, alpha);
+    Gather(item, strings, depth);
 }
 
 void DrawListBuilder::AddLabel(DrawList& list, const TextMesh& m, const WorldPlacement& at, Vector3 screen,
                                float alpha) {
+    const Strings strings{&kNoString, &m.text, &m.gameObject()->name()};
+    const Depth depth{at.position.z, m.sortingOrder};
+    if (DrawItem* slot = SlotInPlace(list, depth, strings)) {
+        LabelNumbers(*slot, m, at, screen, screen_.ppu, alpha);
+        KeepStrings(*slot, strings);
+        return;
+    }
     Numbers item;
-    item.kind = DrawKind::Text;
-    item.x = screen.x;
-    item.y = screen.y;
-    item.rotation = at.rotation;
-    item.height = m.characterSize * std::fabs(at.scale.y) * screen_.ppu;
-    item.color = m.color;
-    item.color.a *= alpha;
-    item.align = m.alignment;
-    AddWorldItem(list, item, {&kNoString, &m.text, &m.gameObject()->name()}, {at.position.z, m.sortingOrder});
+    LabelNumbers(item, m, at, screen, screen_.ppu, alpha);
+    Gather(item, strings, depth);
 }
 
-void DrawListBuilder::AddWorldItem(DrawList& list, const Numbers& numbers, const Strings& strings, Depth depth) {
-    const size_t i = worldCount_++;
-    if (inPlace_) {
-        if (i < sortedDepths_.size() && sortedDepths_[i] == depth) {
-            Fill(list.items[slotOf_[i]], numbers, *strings.texture, *strings.text, *strings.objectName);
-            placedStrings_[i] = strings;
-            return;
-        }
-        StopWritingInPlace(list, i);
+inline DrawItem* DrawListBuilder::SlotInPlace(DrawList& list, Depth depth, const Strings& strings) {
+    if (!inPlace_) return nullptr;
+    const size_t i = worldCount_;
+    if (i < sortedDepths_.size() && sortedDepths_[i] == depth) {
+        ++worldCount_;
+        placedStrings_[i] = strings;
+        return &list.items[slotOf_[i]];
     }
+    StopWritingInPlace(list, i);
+    return nullptr;
+}
+
+inline void DrawListBuilder::KeepStrings(DrawItem& slot, const Strings& strings) {
+    Keep(slot.texture, *strings.texture);
+    Keep(slot.text, *strings.text);
+    Keep(slot.objectName, *strings.objectName);
+}
+
+void DrawListBuilder::Gather(const Numbers& numbers, const Strings& strings, Depth depth) {
+    ++worldCount_;
     gathered_.push_back({numbers, strings});
     depths_.push_back(depth);
 }

@@ -82,10 +82,12 @@ private:
     void WalkWorld(DrawList& list);
     void AddQuad(DrawList& list, const Renderer& r, const WorldPlacement& at, Vector3 screen, float alpha);
     void AddLabel(DrawList& list, const TextMesh& m, const WorldPlacement& at, Vector3 screen, float alpha);
-    // The next world item: written straight into its slot of the list while the
-    // items come with the depths of last frame's, in the same order (so the drawing
-    // order stands); from the first that does not, gathered to be sorted.
-    void AddWorldItem(DrawList& list, const Numbers& numbers, const Strings& strings, Depth depth);
+    // The next world item's slot in the list while the items come with the depths of
+    // last frame's, in the same order (so the drawing order stands); null from the
+    // first that does not, and the item is then gathered to be sorted.
+    DrawItem* SlotInPlace(DrawList& list, Depth depth, const Strings& strings);
+    static void KeepStrings(DrawItem& slot, const Strings& strings);
+    void Gather(const Numbers& numbers, const Strings& strings, Depth depth);
     // Gathers the `count` items already written in place, to be sorted with the rest.
     void StopWritingInPlace(const DrawList& list, size_t count);
     // Sorts the gathered items and writes them into the list in drawing order.
