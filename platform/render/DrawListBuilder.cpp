@@ -12,6 +12,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/ComponentCast.h"
 #include "platform/render/Image.h"
+#include "platform/render/RectTransform.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Text.h"
 #include "platform/render/TextMesh.h"
@@ -108,8 +109,7 @@ void Fill(DrawItem& slot, const Numbers& numbers, const std::string& texture, co
     Keep(slot.objectName, objectName);
 }
 
-Color ButtonTint(const GameObject& o) {
-    const Button* b = FindComponent<Button>(o);
+Color TintOf(const Button* b) {
     if (!b || !b->enabled) return Color::White();
     if (!b->interactable) return b->disabledTint;
     return b->IsPressed() ? b->pressedTint : Color::White();
@@ -325,7 +325,7 @@ void DrawListBuilder::AddUiNode(DrawList& list, const UiNode& n) {
         if (role == DrawRole::Image) {
             const auto& image = static_cast<const Image&>(*c);
             Numbers item = UiNumbers<Numbers>(n, DrawKind::Quad);
-            item.color = Faded(Tinted(image.color, ButtonTint(*n.object)), n.alpha);
+            item.color = Faded(Tinted(image.color, TintOf(FindComponent<Button>(*n.object))), n.alpha);
             Fill(slot, item, image.sprite.texture, kNoString, n.object->name());
         } else {
             const auto& text = static_cast<const Text&>(*c);
@@ -334,6 +334,75 @@ void DrawListBuilder::AddUiNode(DrawList& list, const UiNode& n) {
             item.color = Faded(text.color, n.alpha);
             item.align = text.alignment;
             Fill(slot, item, kNoString, text.text, n.object->name());
+        }
+    }
+}
+
+void DrawListBuilder::WalkCanvases(const World& world, DrawList& list) {
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const UiCanvasRoot& a, const UiCanvasRoot& b) {
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
+    const Rect screen{0, 0, static_cast<float>(world.ScreenWidth()), static_cast<float>(world.ScreenHeight())};
+    for (const UiCanvasRoot& r : canvases_) {
+        if (!r.canvas->enabled) continue;
+        const UiDrawTree::Range range = uiTree_.SubtreeOf(world, r.canvas->gameObject());
+        uiLevels_.clear();
+        for (uint32_t i = range.begin; i < range.end;) {
+            while (!uiLevels_.empty() && i >= uiLevels_.back().end) uiLevels_.pop_back();
+            const UiDrawTree::Node& node = uiTree_.NodeAt(i);
+            const GameObject* o = node.object;
+            if (!o->activeInHierarchy() || o->IsDestroyed()) {
+                i = node.end;
+                continue;
+            }
+            const UiLevel* up = uiLevels_.empty() ? nullptr : &uiLevels_.back();
+            const Rect parentRect = up ? up->rect : screen;
+            float scale = up ? up->scale : r.canvas->ScaleFactor();
+            float alpha = up ? up->alpha : r.alphaAbove;
+            // Animator::AlphaOf: the object's animators' fades, in order, then onto its parents'.
+            float fade = 1;
+            const UiDrawTree::Part* parts = uiTree_.PartsOf(node);
+            for (uint32_t k = 0; k < node.partCount; ++k)
+                if (parts[k].role == UiDrawTree::Role::Animator)
+                    fade *= static_cast<const Animator*>(parts[k].component)->Alpha();
+            alpha *= fade;
+            // A canvas inside a canvas draws with the outer one but lays out like a root.
+            Rect rect = parentRect;
+            if (node.canvas) {
+                rect = screen;
+                scale = node.canvas->ScaleFactor();
+            } else if (node.rect) {
+                rect = node.rect->Place(parentRect, scale);
+            }
+            AddUiItems(list, node, rect, scale, alpha);
+            if (node.end > i + 1) uiLevels_.push_back({node.end, rect, scale, alpha});
+            ++i;
+        }
+    }
+}
+
+void DrawListBuilder::AddUiItems(DrawList& list, const UiDrawTree::Node& node, const Rect& rect, float scale,
+                                 float alpha) {
+    const UiDrawTree::Part* parts = uiTree_.PartsOf(node);
+    const UiNode n{node.object, rect, scale, alpha};
+    for (uint32_t k = 0; k < node.partCount; ++k) {
+        const UiDrawTree::Role role = parts[k].role;
+        const Component* c = parts[k].component;
+        if (role == UiDrawTree::Role::Animator || !c->enabled) continue;
+        if (uiSlot_ == list.items.size()) list.items.emplace_back();
+        DrawItem& slot = list.items[uiSlot_++];
+        if (role == UiDrawTree::Role::Image) {
+            const auto& image = static_cast<const Image&>(*c);
+            Numbers item = UiNumbers<Numbers>(n, DrawKind::Quad);
+            item.color = Faded(Tinted(image.color, TintOf(node.button)), alpha);
+            Fill(slot, item, image.sprite.texture, kNoString, node.object->name());
+        } else {
+            const auto& text = static_cast<const Text&>(*c);
+            Numbers item = UiNumbers<Numbers>(n, DrawKind::Text);
+            item.height = text.fontSize * scale;
+            item.color = Faded(text.color, alpha);
+            item.align = text.alignment;
+            Fill(slot, item, kNoString, text.text, node.object->name());
         }
     }
 }
@@ -361,7 +430,7 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     uiSlot_ = worldCount_;
     // The world walk found the canvases on its way; without a camera the UI finds its own.
     auto addUi = [this, &list](const UiNode& n) { AddUiNode(list, n); };
-    if (camera_) WalkUiFrom(canvases_, addUi);
+    if (camera_) WalkCanvases(world, list);
     else WalkUi(roots, addUi);
     list.items.resize(uiSlot_);
     lastList_ = &list;

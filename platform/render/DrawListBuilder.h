@@ -19,6 +19,7 @@
 #include "platform/core/DrawList.h"
 #include "platform/render/DrawableTree.h"
 #include "platform/render/KeptRoots.h"
+#include "platform/render/UiDrawTree.h"
 #include "platform/render/UiWalk.h"
 #include "platform/render/WorldPlacement.h"
 
@@ -93,6 +94,9 @@ private:
     // Sorts the gathered items and writes them into the list in drawing order.
     void PlaceGathered(DrawList& list);
     void AddUiNode(DrawList& list, const UiNode& n);
+    // The UI of the canvases the world walk found, in UiWalk order, from the kept UI tree.
+    void WalkCanvases(const World& world, DrawList& list);
+    void AddUiItems(DrawList& list, const UiDrawTree::Node& node, const Rect& rect, float scale, float alpha);
 
     const Camera* camera_ = nullptr;
     ScreenMap screen_;
@@ -108,6 +112,13 @@ private:
     std::vector<uint32_t> order_;         // gathered_ indices, drawing order
     size_t uiSlot_ = 0;                   // the next UI item's slot in the list
     std::vector<Level> levels_;
+    struct UiLevel {
+        uint32_t end;
+        Rect rect;
+        float scale, alpha;
+    };
+    std::vector<UiLevel> uiLevels_;
+    UiDrawTree uiTree_;
     KeptRoots roots_;
     DrawableTree tree_;                   // of roots_
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
