@@ -162,7 +162,7 @@ void DrawListBuilder::WalkWorld(DrawList& list) {
         bool fades = false;
         float fade = 1;
         Canvas* canvas = nullptr;
-        for (uint32_t k = 0; k < node.partCount; ++k) {
+        for (uint32_t k = 0; node.fadesOrHoldsCanvas && k < node.partCount; ++k) {
             if (parts[k].role == DrawableTree::Role::Animator) {
                 fades = true;
                 fade *= static_cast<const Animator*>(parts[k].component)->Alpha();
@@ -226,9 +226,10 @@ void DrawListBuilder::AddQuad(DrawList& list, const Renderer& r, const WorldPlac
                               float alpha) {
     const Strings strings{&r.material.mainTexture, &kNoString, &r.gameObject()->name()};
     const Depth depth{at.position.z, r.sortingOrder};
-    if (DrawItem* slot = SlotInPlace(list, depth, strings)) {
+    bool sameName = false;
+    if (DrawItem* slot = SlotInPlace(list, depth, strings, sameName)) {
         QuadNumbers(*slot, r, at, screen, screen_.ppu, alpha);
-        KeepStrings(*slot, strings);
+        KeepStrings(*slot, strings, sameName);
         return;
     }
     Numbers item;
@@ -240,9 +241,10 @@ void DrawListBuilder::AddLabel(DrawList& list, const TextMesh& m, const WorldPla
                                float alpha) {
     const Strings strings{&kNoString, &m.text, &m.gameObject()->name()};
     const Depth depth{at.position.z, m.sortingOrder};
-    if (DrawItem* slot = SlotInPlace(list, depth, strings)) {
+    bool sameName = false;
+    if (DrawItem* slot = SlotInPlace(list, depth, strings, sameName)) {
         LabelNumbers(*slot, m, at, screen, screen_.ppu, alpha);
-        KeepStrings(*slot, strings);
+        KeepStrings(*slot, strings, sameName);
         return;
     }
     Numbers item;
@@ -250,11 +252,12 @@ void DrawListBuilder::AddLabel(DrawList& list, const TextMesh& m, const WorldPla
     Gather(item, strings, depth);
 }
 
-inline DrawItem* DrawListBuilder::SlotInPlace(DrawList& list, Depth depth, const Strings& strings) {
+inline DrawItem* DrawListBuilder::SlotInPlace(DrawList& list, Depth depth, const Strings& strings, bool& sameName) {
     if (!inPlace_) return nullptr;
     const size_t i = worldCount_;
     if (i < sortedDepths_.size() && sortedDepths_[i] == depth) {
         ++worldCount_;
+        sameName = namesStand_ && placedStrings_[i].objectName == strings.objectName;
         placedStrings_[i] = strings;
         return &list.items[slotOf_[i]];
     }
@@ -262,10 +265,10 @@ inline DrawItem* DrawListBuilder::SlotInPlace(DrawList& list, Depth depth, const
     return nullptr;
 }
 
-inline void DrawListBuilder::KeepStrings(DrawItem& slot, const Strings& strings) {
+inline void DrawListBuilder::KeepStrings(DrawItem& slot, const Strings& strings, bool sameName) {
     Keep(slot.texture, *strings.texture);
     Keep(slot.text, *strings.text);
-    Keep(slot.objectName, *strings.objectName);
+    if (!sameName) Keep(slot.objectName, *strings.objectName);
 }
 
 void DrawListBuilder::Gather(const Numbers& numbers, const Strings& strings, Depth depth) {
@@ -313,6 +316,7 @@ void DrawListBuilder::PlaceGathered(DrawList& list) {
     }
     sortedDepths_.swap(depths_);
     placedStrings_.resize(gathered_.size());
+    for (size_t i = 0; i < gathered_.size(); ++i) placedStrings_[i] = gathered_[i].strings;
 }
 
 void DrawListBuilder::AddUiNode(DrawList& list, const UiNode& n) {
@@ -416,6 +420,9 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     // the list filled last time, untouched since.
     inPlace_ = &list == lastList_ && list.items.size() == lastSize_ && sortedDepths_.size() <= lastSize_;
     if (!inPlace_) sortedDepths_.clear();
+    namesStand_ = inPlace_ && lastMark_ == world.Hierarchy() && lastRenames_ == GameObject::Renames();
+    lastMark_ = world.Hierarchy();
+    lastRenames_ = GameObject::Renames();
     const std::vector<GameObject*>& roots = roots_.Of(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;

@@ -86,8 +86,10 @@ private:
     // The next world item's slot in the list while the items come with the depths of
     // last frame's, in the same order (so the drawing order stands); null from the
     // first that does not, and the item is then gathered to be sorted.
-    DrawItem* SlotInPlace(DrawList& list, Depth depth, const Strings& strings);
-    static void KeepStrings(DrawItem& slot, const Strings& strings);
+    DrawItem* SlotInPlace(DrawList& list, Depth depth, const Strings& strings, bool& sameName);
+    // The strings of slot `slot` brought up to date; `sameObject`: it shows the object it
+    // showed last frame, not renamed since, so its name is already there.
+    static void KeepStrings(DrawItem& slot, const Strings& strings, bool sameName);
     void Gather(const Numbers& numbers, const Strings& strings, Depth depth);
     // Gathers the `count` items already written in place, to be sorted with the rest.
     void StopWritingInPlace(const DrawList& list, size_t count);
@@ -124,6 +126,11 @@ private:
     std::vector<UiCanvasRoot> canvases_;  // found by the world walk
     const DrawList* lastList_ = nullptr;  // the list filled last time, and how many items it got
     size_t lastSize_ = 0;
+    // No object made, freed or renamed since last frame: a slot that shows the same
+    // object's name string as then still holds that name.
+    bool namesStand_ = false;
+    World::HierarchyMark lastMark_;
+    uint64_t lastRenames_ = 0;
 };
 
 // A list built from nothing: what DrawListBuilder::Update keeps `list` equal to.

@@ -208,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceChange{"nothing at all", [](std::vector<Renderer*>&) {}}),
     [](const ::testing::TestParamInfo<SequenceChange>& info) { return "Case" + std::to_string(info.index); });
 
+// Items at one depth trade places without the order of depths changing: each slot
+// now shows another object, whose name must come with it.
+TEST_F(KeptDrawList, ASlotTakenOverByAnotherObjectAtTheSameDepthShowsItsName) {
+    Renderer* a = Quad("apple", {0, 0, 2});
+    Quad("bread", {1, 0, 2});
+    Renderer* c = Quad("cheese", {2, 0, 2});
+    c->enabled = false;
+    EXPECT_EQ(Names(NextFrame()), (NameList{"apple", "bread"}));
+    EXPECT_EQ(Names(NextFrame()), (NameList{"apple", "bread"}));
+    a->enabled = false;
+    c->enabled = true;
+    ASSERT_EQ(Names(NextFrame()), (NameList{"bread", "cheese"}));
+    EXPECT_FLOAT_EQ(Item("cheese")->x, 700);
+}
+
 // A kept string is compared with the scene's before it is copied; a change of
 // any one character of a string of any length must come through.
 TEST_F(KeptDrawList, ANameOrTextureChangedInAnyOneCharacterComesThrough) {
