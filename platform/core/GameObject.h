@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: a name, a tag, an active flag, a transform and components.
 // Objects live in the World; code holds them through Ref<GameObject>.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(const std::string& name);
+    // How many times any object of the process was renamed: views that keep names
+    // (the draw list) need not compare them again while it stands.
+    static uint64_t Renames() { return renames_; }
     const std::string& tag() const { return tag_; }
     void SetTag(const std::string& tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -72,6 +76,7 @@ private:
     std::string name_ = "GameObject";
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
+    inline static uint64_t renames_ = 0;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool survivesSceneLoad_ = false;

@@ -25,14 +25,16 @@ bool DrawableTree::StillHolds(const World& world) const { return built_ && mark_
 
 bool DrawableTree::Add(GameObject* o) {
     size_t node = nodes_.size(), firstPart = parts_.size();
-    bool draws = false;
+    bool draws = false, fadesOrHoldsCanvas = false;
     for (const auto& c : o->components()) {
         Role role;
         if (!RoleOf(*c, role)) continue;
         parts_.push_back({role, c.get()});
         draws = draws || role != Role::Animator;
+        fadesOrHoldsCanvas = fadesOrHoldsCanvas || role == Role::Animator || role == Role::Canvas;
     }
-    nodes_.push_back({o, 0, static_cast<uint32_t>(firstPart), static_cast<uint32_t>(parts_.size() - firstPart)});
+    nodes_.push_back(
+        {o, 0, static_cast<uint32_t>(firstPart), static_cast<uint32_t>(parts_.size() - firstPart), fadesOrHoldsCanvas});
     for (Transform* child : o->transform().children()) draws = Add(child->gameObject()) || draws;
     if (!draws) {
         nodes_.resize(node);

@@ -28,6 +28,7 @@ public:
         GameObject* object;
         uint32_t end;  // one past the last node of its subtree
         uint32_t firstPart, partCount;
+        bool fadesOrHoldsCanvas;  // has an Animator or a Canvas among its parts
     };
 
     // Brings the tree up to date with `roots` (the world's, in order) when it may be stale.

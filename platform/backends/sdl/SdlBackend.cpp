@@ -7,6 +7,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/backends/sdl/FrameDiff.h"
 #include "platform/backends/sdl/FramePacer.h"
@@ -55,6 +59,20 @@ std::string MissingDisplayReason() {
     return SDL_GetError();
 }
 
+// The first frame makes well over a hundred pictures and textures, many of them
+// large and short-lived (a pattern before its upload, an emoji's resampling planes).
+// By default the C library gives blocks that large back to the kernel as soon as
+// they are freed, so the next one comes as fresh pages, each faulted in and zeroed
+// one at a time: that was the largest single cost of the first draw. Kept in the
+// heap, a freed block is simply reused by the next picture.
+void KeepLargeBlocksInTheHeap() {
+#if defined(__GLIBC__)
+    constexpr int kLargest = 32 << 20;  // the C library's upper bound for this threshold
+    mallopt(M_MMAP_THRESHOLD, kLargest);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargest);
+#endif
+}
+
 void ReportSilence(const std::string& reason) {
     static bool reported = false;
     if (reported) return;
@@ -71,6 +89,7 @@ SdlBackend::~SdlBackend() { Close(); }
 bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     Close();
     Parts& p = *parts_;
+    KeepLargeBlocksInTheHeap();
     SdlEventPump::SwitchOffSyntheticEvents();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window also plays
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");              // PaceFrame keeps the beat

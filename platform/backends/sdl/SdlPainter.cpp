@@ -163,6 +163,12 @@ std::vector<BackdropBand> SdlPainter::UpdateBackdrop(const Frame& frame, PixelSi
     const std::vector<DrawItem>& items = frame.list.items;
     ages_ = BackdropPlan::Ages(FrameDiff::Matches(last_.items, lastBounds_, items, frame.bounds), ages_);
     std::vector<BackdropBand> bands = BackdropPlan::Bands(ages_, frame.bounds, screen.width, screen.height);
+    // Until an item has settled, every band draws its items over the clear, which is
+    // what the plain redraw does: the screen-sized picture waits until it is needed
+    // (the first frame has enough to make).
+    const bool anyUnder =
+        std::any_of(bands.begin(), bands.end(), [](const BackdropBand& b) { return !b.under.empty(); });
+    if (!anyUnder) return bands;
     if (!backdrop_.Prepare(screen, bands.size())) return {};
     std::vector<uint64_t> looks;
     looks.reserve(items.size());
@@ -317,7 +323,7 @@ const SdlPainter::CachedTexture* SdlPainter::SolidTile(const Tint& tint, int wid
     const int w = side(width), h = side(height);
     const std::string key = "f|" + tint.Key() + "|" + SizeKey(w, h);
     if (const CachedTexture* t = Find(key)) return t;
-    return Upload(key, PixelImage(w, h, tint.Baked()));
+    return Upload(key, PixelImage(w, h, tint.Baked()), false, AlphaOf(tint.Baked()) == 255);
 }
 
 void SdlPainter::DrawShape(const DrawItem& item, const std::string& shape) {
@@ -395,9 +401,14 @@ void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name) {
     // Made at the exact pixel size, so a screen-wide background tiles the screen exactly.
     const SDL_Rect area = SnappedRect(item.x, item.y, item.width, item.height);
     if (area.w <= 0 || area.h <= 0) return;
-    const std::string key = "p|" + name + "|" + SizeKey(area.w, area.h) + "|" + tint.Key();
+    // Stripes are the same in every row, so unturned they need only a band of rows,
+    // stacked down the item; a scroll up or down shows the same pixels.
+    const bool band = name == "stripes" && item.rotation == 0 && area.h > kStripeRows;
+    const int texH = band ? kStripeRows : area.h;
+    const std::string key = "p|" + name + "|" + SizeKey(area.w, texH) + "|" + tint.Key();
     const CachedTexture* t = Find(key);
-    if (!t) { t = Upload(key, ShapeRaster::Pattern(name, area.w, area.h, MakeArgb(255, tint.r, tint.g, tint.b))); }
+    if (!t)
+        t = Upload(key, ShapeRaster::Pattern(name, area.w, texH, MakeArgb(255, tint.r, tint.g, tint.b)), false, true);
     if (!t->texture) return;
     if (item.rotation != 0) {
         Blit(*t, item.x, item.y, item.width, item.height, item.rotation, tint.drawAlpha);
@@ -408,16 +419,17 @@ void SdlPainter::DrawPattern(const DrawItem& item, const std::string& name) {
     // back in at the other, so the item is covered by up to four pieces. Texture v
     // runs up the screen, so a positive y offset moves the pattern down.
     const int ox = static_cast<int>(std::lround(Wrap01(item.textureOffset.x) * t->width)) % t->width;
-    const int oy = static_cast<int>(std::lround(Wrap01(-item.textureOffset.y) * t->height)) % t->height;
+    const int oy = band ? 0 : static_cast<int>(std::lround(Wrap01(-item.textureOffset.y) * t->height)) % t->height;
     const int xs[3] = {ox, t->width, t->width + ox}, ys[3] = {oy, t->height, t->height + oy};
-    for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 2; ++i) {
-            const int srcW = xs[i + 1] - xs[i], srcH = ys[j + 1] - ys[j];
-            if (srcW <= 0 || srcH <= 0) continue;
-            SDL_Rect src{xs[i] % t->width, ys[j] % t->height, srcW, srcH};
-            SDL_Rect dst{area.x + xs[i] - ox, area.y + ys[j] - oy, srcW, srcH};
-            SDL_RenderCopy(renderer_, t->texture.get(), &src, &dst);
-        }
+    for (int top = 0; top < area.h; top += t->height)
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const int srcW = xs[i + 1] - xs[i], srcH = std::min(ys[j + 1] - ys[j], area.h - top);
+                if (srcW <= 0 || srcH <= 0) continue;
+                SDL_Rect src{xs[i] % t->width, ys[j] % t->height, srcW, srcH};
+                SDL_Rect dst{area.x + xs[i] - ox, area.y + top + ys[j] - oy, srcW, srcH};
+                SDL_RenderCopy(renderer_, t->texture.get(), &src, &dst);
+            }
 }
 
 const SdlPainter::CachedTexture* SdlPainter::TextTexture(const DrawItem& item, int screenHeight) {
@@ -485,7 +497,7 @@ void SdlPainter::Blit(const CachedTexture& t, float x, float y, float w, float h
     SDL_RenderCopyExF(renderer_, t.texture.get(), nullptr, &dst, -rotation, &pivot, SDL_FLIP_NONE);
 }
 
-const SdlPainter::CachedTexture* SdlPainter::Upload(const std::string& key, PixelImage image, bool trim) {
+const SdlPainter::CachedTexture* SdlPainter::Upload(const std::string& key, PixelImage image, bool trim, bool opaque) {
     CachedTexture cached;
     cached.fullWidth = image.width;
     cached.fullHeight = image.height;
@@ -502,7 +514,7 @@ const SdlPainter::CachedTexture* SdlPainter::Upload(const std::string& key, Pixe
                                               static_cast<float>(maxTextureSize_));
         image = ImageOps::Resample(image, fit.width, fit.height);
     }
-    cached.opaque = image.Opaque();
+    cached.opaque = opaque || image.Opaque();
     const Uint32 format = cached.opaque ? opaqueFormat_ : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     cached.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!cached.texture) {

@@ -44,6 +44,8 @@ public:
     // On the software renderer, plain rectangles are tiled from one solid texture per
     // colour, at most this many pixels square.
     static constexpr int kSolidTile = 128;
+    // Unturned stripes are drawn from a texture this many rows tall, repeated down the item.
+    static constexpr int kStripeRows = 64;
 
     // `renderer` is owned by the backend, which keeps it alive as long as this painter.
     SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts);
@@ -114,7 +116,8 @@ private:
 
     const CachedTexture* Find(const std::string& key) { return textures_.Find(key); }
     // Makes a texture of `image` (trimmed to its ink if `trim` on the software renderer).
-    const CachedTexture* Upload(const std::string& key, PixelImage image, bool trim = false);
+    // `opaque`: every pixel is known to be opaque (fills, patterns), so they need not be looked at.
+    const CachedTexture* Upload(const std::string& key, PixelImage image, bool trim = false, bool opaque = false);
     const PixelImage& GlyphBase(const std::string& glyph);
     void WarnUnknownTexture(const DrawItem& item);
 

@@ -19,18 +19,23 @@ public:
     // The second tone of a pattern, as a share of the first.
     static constexpr float kPatternShade = 0.78f;
 
+    // The ellipse is symmetric about both its axes, and so are the sums: pixel x and
+    // pixel w-1-x sit at offsets from the centre that differ only in sign (halves of
+    // small whole numbers are exact in floats), so each quarter is worked out once
+    // and mirrored into the other three.
     static PixelImage Circle(int w, int h, Argb color) {
         PixelImage img(w, h);
         const float rx = w * 0.5f, ry = h * 0.5f;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < (h + 1) / 2; ++y)
+            for (int x = 0; x < (w + 1) / 2; ++x) {
                 float px = (x + 0.5f - rx) / rx, py = (y + 0.5f - ry) / ry;
                 float len = std::sqrt(px * px + py * py);
                 // Distance to the ellipse in pixels, from the implicit function and its gradient.
                 float gx = px / rx, gy = py / ry;
                 float grad = std::sqrt(gx * gx + gy * gy);
                 float dist = grad > 0 ? (len - 1.0f) * len / grad : -std::min(rx, ry);
-                img.At(x, y) = WithCoverage(color, 0.5f - dist);
+                const Argb p = WithCoverage(color, 0.5f - dist);
+                img.At(x, y) = img.At(w - 1 - x, y) = img.At(x, h - 1 - y) = img.At(w - 1 - x, h - 1 - y) = p;
             }
         return img;
     }

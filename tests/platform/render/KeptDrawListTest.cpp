@@ -2,6 +2,7 @@
 // changed; these changes, made between two frames, must show in the next one.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextMesh.h"
 
 namespace {
 
@@ -145,6 +148,79 @@ TEST_F(KeptDrawList, WhatIsAddedToObjectsThatDrewNothingOrTakenFromTheirChildren
     EXPECT_EQ(Names(NextFrame()), NameList{"jar"}) << "a child destroyed under a parent that stays";
     EXPECT_FLOAT_EQ(jar->gameObject()->transform().position().x, 1);
     EXPECT_FLOAT_EQ(Item("jar")->x, 600);
+}
+
+// A kept list rewrites items in the slots they had while the depths come in the
+// same order as last frame; a change anywhere in that order (an item gone, one
+// more, a depth or sorting order moved) must give the list a fresh build gives.
+struct SequenceChange {
+    const char* what;
+    void (*change)(std::vector<Renderer*>& shelf);
+};
+
+void PrintTo(const SequenceChange& c, std::ostream* out) { *out << c.what; }
+
+class KeptDrawListSequence : public KeptDrawList, public ::testing::WithParamInterface<SequenceChange> {};
+
+TEST_P(KeptDrawListSequence, ChangesInTheOrderOfDepthsGiveTheFreshList) {
+    // Five jars on a shelf, 0.5 apart, at depths 4 3 4 3 4: drawn 0 2 4 1 3.
+    Renderer* shelf = Quad("shelf", {0, 0, 5});
+    std::vector<Renderer*> jars;
+    for (int i = 0; i < 5; ++i) {
+        jars.push_back(Quad("jar" + std::to_string(i), {-1.0f + 0.5f * i, 0, i % 2 ? 3.0f : 4.0f}));
+        jars.back()->gameObject()->transform().SetParent(&shelf->transform(), true);
+    }
+    NextFrame();
+    NextFrame();
+    GetParam().change(jars);
+    NextFrame();
+    DrawList fresh;
+    fresh.screenWidth = world.ScreenWidth();
+    fresh.screenHeight = world.ScreenHeight();
+    BuildDrawList(world, fresh);
+    const std::vector<DrawItem>& kept = world.LastDrawList().items;
+    ASSERT_EQ(Names(kept), Names(fresh.items)) << GetParam().what;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_FLOAT_EQ(kept[i].x, fresh.items[i].x) << GetParam().what << ", item " << i;
+        EXPECT_FLOAT_EQ(kept[i].color.a, fresh.items[i].color.a) << GetParam().what << ", item " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptDrawListSequence,
+    ::testing::Values(
+        SequenceChange{"the first jar switched off", [](std::vector<Renderer*>& j) { j[0]->enabled = false; }},
+        SequenceChange{"the last jar switched off", [](std::vector<Renderer*>& j) { j[4]->enabled = false; }},
+        SequenceChange{"a middle jar put away",
+                       [](std::vector<Renderer*>& j) { j[2]->gameObject()->SetActive(false); }},
+        SequenceChange{"the first jar moved nearer",
+                       [](std::vector<Renderer*>& j) { j[0]->gameObject()->transform().localPosition.z = 1; }},
+        SequenceChange{"the last jar moved farther",
+                       [](std::vector<Renderer*>& j) { j[4]->gameObject()->transform().localPosition.z = 9; }},
+        SequenceChange{"a middle jar drawn on top", [](std::vector<Renderer*>& j) { j[2]->sortingOrder = 5; }},
+        SequenceChange{"two jars swapping depths",
+                       [](std::vector<Renderer*>& j) {
+                           j[1]->gameObject()->transform().localPosition.z = 4;
+                           j[2]->gameObject()->transform().localPosition.z = 3;
+                       }},
+        SequenceChange{"a jar gaining a label",
+                       [](std::vector<Renderer*>& j) { j[1]->gameObject()->AddComponent<TextMesh>()->text = "jam"; }},
+        SequenceChange{"nothing at all", [](std::vector<Renderer*>&) {}}),
+    [](const ::testing::TestParamInfo<SequenceChange>& info) { return "Case" + std::to_string(info.index); });
+
+// Items at one depth trade places without the order of depths changing: each slot
+// now shows another object, whose name must come with it.
+TEST_F(KeptDrawList, ASlotTakenOverByAnotherObjectAtTheSameDepthShowsItsName) {
+    Renderer* a = Quad("apple", {0, 0, 2});
+    Quad("bread", {1, 0, 2});
+    Renderer* c = Quad("cheese", {2, 0, 2});
+    c->enabled = false;
+    EXPECT_EQ(Names(NextFrame()), (NameList{"apple", "bread"}));
+    EXPECT_EQ(Names(NextFrame()), (NameList{"apple", "bread"}));
+    a->enabled = false;
+    c->enabled = true;
+    ASSERT_EQ(Names(NextFrame()), (NameList{"bread", "cheese"}));
+    EXPECT_FLOAT_EQ(Item("cheese")->x, 700);
 }
 
 // A kept string is compared with the scene's before it is copied; a change of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,29 @@ TEST(ShapeRasterTest, CircleFillsItsEllipseWithSoftEdges) {
     for (int x = 0; x < 50; ++x) partial += AlphaOf(big.At(x, 50)) > 0 && AlphaOf(big.At(x, 50)) < 255;
     EXPECT_GE(partial, 1);
     EXPECT_LE(partial, 2);
+}
+
+// Each pixel of a circle is the distance sum at its own centre, whichever quarter
+// it lies in: the same bytes as working every pixel out on its own.
+TEST(ShapeRasterTest, EveryQuarterOfACircleIsWorkedOutAsItsOwnPixels) {
+    const Argb tint = MakeArgb(200, 30, 160, 90);
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{2, 3}, std::pair{7, 7}, std::pair{8, 5}, std::pair{57, 57},
+                        std::pair{84, 47}, std::pair{134, 134}}) {
+        PixelImage c = ShapeRaster::Circle(w, h, tint);
+        const float rx = w * 0.5f, ry = h * 0.5f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float px = (x + 0.5f - rx) / rx, py = (y + 0.5f - ry) / ry;
+                float len = std::sqrt(px * px + py * py);
+                float gx = px / rx, gy = py / ry;
+                float grad = std::sqrt(gx * gx + gy * gy);
+                float dist = grad > 0 ? (len - 1.0f) * len / grad : -std::min(rx, ry);
+                float coverage = std::clamp(0.5f - dist, 0.0f, 1.0f);
+                int a = static_cast<int>(std::lround(AlphaOf(tint) * coverage));
+                ASSERT_EQ(c.At(x, y), (tint & 0x00FFFFFFu) | (static_cast<Argb>(a) << 24))
+                    << w << "x" << h << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(ShapeRasterTest, RoundedRectRoundsOnlyItsCorners) {
@@ -73,6 +97,19 @@ TEST(ShapeRasterTest, PatternsTileSeamlessly) {
     EXPECT_EQ(checker.At(0, 5), checker.At(0, 85));
     EXPECT_NE(checker.At(0, 95), checker.At(0, 5));
     EXPECT_FALSE(ShapeRaster::IsPattern("plaid"));
+}
+
+// Unturned stripes are drawn from a short band of rows stacked down the item: any
+// band of them must hold the very rows of the full-height texture.
+TEST(ShapeRasterTest, StripesAreTheSameRowAtEveryHeight) {
+    const Argb color = MakeArgb(255, 252, 222, 173);
+    for (auto [w, h] : {std::pair{570, 539}, std::pair{570, 205}, std::pair{53, 58}, std::pair{7, 300}}) {
+        PixelImage full = ShapeRaster::Pattern("stripes", w, h, color);
+        PixelImage band = ShapeRaster::Pattern("stripes", w, 64, color);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(full.At(x, y), band.At(x, y % 64)) << w << "x" << h << " at " << x << "," << y;
+    }
 }
 
 // Cells 9.5 pixels tall: row 9 lies half in each row of cells, so it is an even mix
