@@ -68,6 +68,8 @@ int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost
     if (o.screenGiven) {
         sdl.width = o.screenWidth;
         sdl.height = o.screenHeight;
+    } else {
+        sdl.fitDisplay = true;
     }
     sdl.softwareRenderer = o.renderer == "software";
     sdl.acceleratedRenderer = o.renderer == "accelerated";

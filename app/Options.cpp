@@ -27,6 +27,31 @@ const char* UsageText() {
            "              [--renderer accelerated|software] [--software-renderer]\n";
 }
 
+const char* HelpText() {
+    return "\n"
+           "Starts Bistro Rush in a window at the main menu. Options:\n"
+           "  --headless              run without a window; the game's log goes to standard output\n"
+           "  --scene NAME            open scene NAME first (Init, Menu, LevelSelection, Shop,\n"
+           "                          BuyCoinPack or Game) instead of Init\n"
+           "  --prefs PATH|:memory:   keep settings and progress in PATH, or in memory only (nothing saved);\n"
+           "                          headless runs use :memory: unless told otherwise\n"
+           "  --set-pref KEY=TYPE:VALUE  store a setting before the first scene; TYPE is int, float or\n"
+           "                          string (e.g. gameMode=string:CAREER); may be given more than once\n"
+           "  --seed N                start the random numbers from N, so a run can be repeated\n"
+           "  --screen WxH            screen size in pixels (the window's size in points); default: headless\n"
+           "                          1080x1800, a window as large as the desktop fits\n"
+           "  --script PATH|-         play the automation script in PATH (- reads standard input)\n"
+           "  --seconds S             run S more seconds after the script ends (from the start without one)\n"
+           "  --dump-prefs PATH       write every stored setting to PATH when the run ends\n"
+           "  --shuffle-ticks         run the behaviours of each frame in a seeded shuffled order\n"
+           "  --scene-file NAME=PATH  load scene NAME from the file PATH (for tests); may be repeated\n"
+           "  --renderer accelerated|software  draw with the graphics card or on the processor;\n"
+           "                          without it the faster of the two is picked\n"
+           "  --software-renderer     the same as --renderer software\n"
+           "  -h, --help              show this help and exit\n"
+           "Keys: Escape (a phone's Back key) pauses a game or resumes it, and goes back from a menu.\n";
+}
+
 namespace {
 // The options without a value; false when `a` is not one of them.
 bool ReadFlag(const std::string& a, Options& o) {

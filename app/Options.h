@@ -28,3 +28,5 @@ struct Options {
 // False with `error` set when the arguments cannot be used.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 const char* UsageText();
+// What each option does, one line each (after UsageText for --help).
+const char* HelpText();

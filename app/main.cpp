@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         return kBadArguments;
     }
     if (o.help) {
-        std::cout << UsageText();
+        std::cout << UsageText() << HelpText();
         return 0;
     }
 

@@ -132,8 +132,15 @@ void MainGameController::FixCamSizeInThinDevices() {
     Log::Write("currentScreenRatio: " + FloatText(state.currentScreenRatio));
     Log::Write("ratioDiff: " + FloatText(state.ratioDiff));
 
-    if (state.ratioDiff > 0.2f && state.mainCam)
-        state.mainCam->orthographicSize = state.ratioDiff * 2.5f + defaultCamSize;
+    if (state.ratioDiff > 0.2f && state.mainCam) {
+        Camera& cam = *state.mainCam;
+        const float size = state.ratioDiff * 2.5f + defaultCamSize;
+        const float grown = size - cam.orthographicSize;
+        cam.orthographicSize = size;
+        // The view grows upwards only: the kitchen keeps to the bottom edge, within
+        // reach of the thumb, and the extra height shows more wall under the top bar.
+        cam.transform().localPosition.y += grown;
+    }
 }
 
 Routine MainGameController::EnableDelayedStart() {

@@ -17,6 +17,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/Image.h"
+#include "platform/render/PinToUi.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Text.h"
@@ -35,6 +36,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<PinToUi>("PinToUi");
     ComponentRegistry::Register<AudioSource>("AudioSource");
 }
 

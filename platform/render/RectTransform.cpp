@@ -23,6 +23,10 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
         height = sizeDelta.y * scale;
         cx = parent.x + anchor.x * parent.width;
         cy = parent.y + (1 - anchor.y) * parent.height;  // screen y runs downwards
+        if (stretchWidth) {
+            width = parent.width;
+            cx = parent.x + parent.width / 2;
+        }
     }
     cx += anchoredPosition.x * scale;
     cy -= anchoredPosition.y * scale;

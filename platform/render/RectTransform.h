@@ -21,6 +21,9 @@ public:
     // Fill the parent rect instead (a backdrop, a full-screen panel); anchoredPosition
     // still moves it, anchor and sizeDelta are unused.
     bool stretch = false;
+    // Fill only the parent's width (a bar along an edge); the height is sizeDelta.y and
+    // anchor.y with anchoredPosition place it as usual.
+    bool stretchWidth = false;
 
     // This element's rect on the screen, in pixels.
     Rect ScreenRect() const;
@@ -37,6 +40,7 @@ public:
         f.Field("anchor", &RectTransform::anchor)
             .Field("anchoredPosition", &RectTransform::anchoredPosition)
             .Field("sizeDelta", &RectTransform::sizeDelta)
-            .Field("stretch", &RectTransform::stretch);
+            .Field("stretch", &RectTransform::stretch)
+            .Field("stretchWidth", &RectTransform::stretchWidth);
     }
 };

@@ -1,6 +1,8 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +24,8 @@
 #include "platform/backends/sdl/SdlHandles.h"
 #include "platform/backends/sdl/SdlPainter.h"
 #include "platform/backends/sdl/SdlRendererPick.h"
+#include "platform/backends/sdl/WindowFit.h"
+#include "platform/backends/sdl/WindowIcon.h"
 
 struct SdlBackend::Parts {
     bool sdlStarted = false;
@@ -80,6 +84,37 @@ void ReportSilence(const std::string& reason) {
     std::fprintf(stderr, "No audio device (SDL: %s); the game runs silent.\n", reason.c_str());
 }
 
+// Window units per point on the first display: 2 on a desktop scaled to 200 %. The
+// window system's own scale is asked first (GDK_SCALE), then the display's density.
+float DisplayScale() {
+    if (const char* gdk = std::getenv("GDK_SCALE")) {
+        const float s = std::strtof(gdk, nullptr);
+        if (s >= 1) return s;
+    }
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return std::max(1.0f, std::round(ddpi / 96 * 4) / 4);
+    return 1;
+}
+
+// Portrait and as large as the first display's usable area fits; 540x900 when the
+// display says nothing (a hidden offscreen window).
+WindowSize FittedSize(float scale) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool hidden = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    SDL_Rect usable;
+    if (hidden || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {540, 900};
+    return WindowFit::Default(usable.w, usable.h, scale);
+}
+
+void SetIcon(SDL_Window* window) {
+    PixelImage icon = WindowIcon::Burger();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;  // no icon is no reason to stop
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() : parts_(std::make_unique<Parts>()) {}
@@ -112,14 +147,19 @@ bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
         Close();
         return false;
     }
-    p.window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const float scale = DisplayScale();
+    const WindowSize size = options.fitDisplay ? FittedSize(scale) : WindowSize{options.width, options.height};
+    p.window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!p.window) {
-        error = "Could not open a " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+        error = "Could not open a " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                 " window (SDL: " + SDL_GetError() + "). " + DisplayAdvice();
         Close();
         return false;
     }
+    const WindowSize least = WindowFit::Minimum(scale);
+    SDL_SetWindowMinimumSize(p.window.get(), std::min(least.width, size.width), std::min(least.height, size.height));
+    SetIcon(p.window.get());
     const RendererWish wish = options.softwareRenderer      ? RendererWish::Software
                               : options.acceleratedRenderer ? RendererWish::Accelerated
                                                             : RendererWish::Automatic;

@@ -15,6 +15,8 @@
 
 struct SdlOptions {
     int width = 540, height = 900;  // window size in points; portrait like a phone
+    // Instead, size the window from the display: portrait, as large as its usable area fits.
+    bool fitDisplay = false;
     // Neither: the accelerated renderer unless it draws on the processor or is slower
     // than the software one (RendererChoice).
     bool softwareRenderer = false;     // SDL's software renderer
