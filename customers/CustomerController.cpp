@@ -57,6 +57,8 @@ void CustomerController::Describe(FieldBuilder<CustomerController>& f) {
         .Field("patienceBarFgPivot", &C::patience, &CustomerPatience::patienceBarFgPivot)
         .Field("patienceBarBody", &C::patience, &CustomerPatience::patienceBarBody)
         .Field("availablePatienceBarColors", &C::patience, &CustomerPatience::availablePatienceBarColors)
+        .Field("patienceStageMarks", &C::patience, &CustomerPatience::patienceStageMarks)
+        .Field("patienceBarPulse", &C::patience, &CustomerPatience::patienceBarPulse)
         .Field("visualGfx", &C::payment, &CustomerPayment::visualGfx)
         .Field("coinsGfx", &C::payment, &CustomerPayment::coinsGfx)
         .Field("clientOffsetY", &C::walk, &CustomerWalk::clientOffsetY)
@@ -86,6 +88,7 @@ void CustomerController::Update() {
     if (patience.patienceBarSliderFlag) StartRoutine(patienceBar());
     patience.UpdateCustomerMood(isLeaving);
     patience.UpdatePatienceBarColor();
+    patience.UpdateStageCues(Time::GameTime());
 }
 
 void CustomerController::LateUpdate() {

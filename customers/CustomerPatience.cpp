@@ -1,6 +1,7 @@
 #include "customers/CustomerPatience.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/GameState.h"
 #include "platform/core/GameObject.h"
@@ -49,14 +50,36 @@ void CustomerPatience::UpdateCustomerMood(bool isLeaving) {
 }
 
 void CustomerPatience::UpdatePatienceBarColor() {
-    const float full = customerPatience;
-    const float left = currentCustomerPatience;
-    int colour = -1;
-    if (left > full * 0.5f && left <= full) colour = 0;
-    else if (left > full * 0.25f && left <= full * 0.5f) colour = 1;
-    else if (left >= 0 && left <= full * 0.25f) colour = 2;
+    const int colour = Stage();
     if (colour < 0 || !patienceBarBody || colour >= static_cast<int>(availablePatienceBarColors.size())) return;
     patienceBarBody->material = availablePatienceBarColors[colour];
+}
+
+int CustomerPatience::Stage() const {
+    const float full = customerPatience;
+    const float left = currentCustomerPatience;
+    if (left > full * 0.5f && left <= full) return 0;
+    if (left > full * 0.25f && left <= full * 0.5f) return 1;
+    if (left >= 0 && left <= full * 0.25f) return 2;
+    return -1;
+}
+
+void CustomerPatience::UpdateStageCues(float clock) {
+    const int stage = Stage();
+    if (stage >= 0 && stage != stageShown_) {
+        stageShown_ = stage;
+        for (size_t i = 0; i < patienceStageMarks.size(); ++i)
+            if (patienceStageMarks[i]) patienceStageMarks[i]->SetActive(static_cast<int>(i) == stage);
+    }
+    if (!patienceBarPulse) return;
+    Transform& t = patienceBarPulse->transform();
+    if (!pulseRestKnown_) {
+        pulseRestScale_ = t.localScale;
+        pulseRestKnown_ = true;
+    }
+    // Three throbs a second, on the game clock so a paused game holds still.
+    const float swell = stage == 2 ? 0.18f * std::fabs(std::sin(clock * 3.14159265f * 3)) : 0.0f;
+    t.localScale = Vector3(pulseRestScale_.x * (1 + swell), pulseRestScale_.y * (1 + swell), pulseRestScale_.z);
 }
 
 void CustomerPatience::FillCustomerPatience() {

@@ -20,6 +20,11 @@ public:
     Ref<GameObject> patienceBarFgPivot;                // the fill, scaled in y by the patience left
     Ref<Renderer> patienceBarBody;                     // the fill's look
     std::vector<Material> availablePatienceBarColors;  // above half, above a quarter, the rest
+    // One mark per bar colour, shown only with its colour, so the stages differ
+    // in shape as well as hue (optional; an empty slot shows nothing).
+    std::vector<Ref<GameObject>> patienceStageMarks;
+    // Throbs in the last quarter of patience (optional).
+    Ref<GameObject> patienceBarPulse;
 
     // Changed as the visit goes.
     int moodIndex = 0;
@@ -40,6 +45,8 @@ public:
     // Content above half patience, impatient below; a leaving customer keeps its look.
     void UpdateCustomerMood(bool isLeaving);
     void UpdatePatienceBarColor();
+    // The stage marks and the last-quarter throb, at game clock `clock`.
+    void UpdateStageCues(float clock);
     void FillCustomerPatience();
     // Paid at half patience or more: the customer is happy.
     bool IsHappy() const { return currentCustomerPatience >= customerPatience * 0.5f; }
@@ -49,5 +56,11 @@ public:
 private:
     // A tutorial game that is not over yet: every step waits for the player.
     static bool TutorialWaitsForPlayer();
+    // The bar colour for the patience left: 0 above half, 1 above a quarter,
+    // 2 down to empty, -1 outside 0..full (the bar keeps its look).
+    int Stage() const;
     void ShowFill();
+    int stageShown_ = -1;
+    Vector3 pulseRestScale_;
+    bool pulseRestKnown_ = false;
 };

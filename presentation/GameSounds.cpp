@@ -47,11 +47,13 @@ AudioClip ButtonClick() {  // 0: a soft tick
     return s.Finish(GameSounds::EffectName(0), 0.5f);
 }
 
+// A refusal is heard often and must not drown the payment chime: a rounder wave
+// and a lower peak keep it a few decibels under it.
 AudioClip Refused() {  // 1: a grumpy falling buzz
     SoundSynth s(0.42f);
-    s.Tone(0, 0.18f, 233, 220, 0.5f, Wave::Square, {0.005f, 0.2f, 0.03f});
-    s.Tone(0.2f, 0.22f, 185, 165, 0.5f, Wave::Square, {0.005f, 0.2f, 0.05f});
-    return s.Finish(GameSounds::EffectName(1), 0.55f);
+    s.Tone(0, 0.18f, 233, 220, 0.5f, Wave::Triangle, {0.005f, 0.2f, 0.03f});
+    s.Tone(0.2f, 0.22f, 185, 165, 0.5f, Wave::Triangle, {0.005f, 0.2f, 0.05f});
+    return s.Finish(GameSounds::EffectName(1), 0.4f);
 }
 
 AudioClip CoinChime() {  // 2: payment, two bright coin notes
@@ -88,7 +90,7 @@ AudioClip TimeOut() {  // 6: three falling notes
     for (int i = 0; i < 3; ++i)
         s.Tone(i * 0.25f, i == 2 ? 0.45f : 0.24f, Hz(notes[i]), Hz(notes[i]), 0.5f, Wave::Triangle,
                {0.01f, 0.3f, 0.05f});
-    return s.Finish(GameSounds::EffectName(6), 0.7f);
+    return s.Finish(GameSounds::EffectName(6), 0.5f);
 }
 
 AudioClip LevelPassed() {  // 7: a short fanfare
@@ -103,7 +105,7 @@ AudioClip LevelPassed() {  // 7: a short fanfare
 AudioClip AfterTimeOut() {  // 8: a low, soft gong
     SoundSynth s(1.0f);
     s.Bell(0, 1.0f, Hz(A3), 0.7f, 0.35f);
-    return s.Finish(GameSounds::EffectName(8), 0.6f);
+    return s.Finish(GameSounds::EffectName(8), 0.5f);
 }
 
 AudioClip Brewing() {  // 9: bubbling coffee maker
@@ -168,7 +170,7 @@ AudioClip OpeningMusic() {  // a bright four-bar greeting, 4 s
     SoundSynth s(4.0f);
     Melody(s, {C5, E5, G5, E5, F4 + 12, A5, G5, E5, D5, F4 + 12, E5, C5, D5, B4, C5, 0}, 0.35f);
     Bass(s, {C3, F3, G3, C3}, 4, 0.4f);
-    return s.Finish(GameSounds::kMusicOpening, 0.6f);
+    return s.Finish(GameSounds::kMusicOpening, 0.8f);
 }
 
 AudioClip LoopMusic() {  // an easy-going eight-bar loop, 8 s
@@ -177,12 +179,12 @@ AudioClip LoopMusic() {  // an easy-going eight-bar loop, 8 s
                C5, E5, G5, A5, G5, E5, D5, E5, C5, D5, E5, G5, E5, D5, C5, 0},
            0.3f);
     Bass(s, {C3, A3 - 12, F3, G3, C3, A3 - 12, F3 - 12, G3}, 4, 0.35f);
-    return s.Finish(GameSounds::kMusicLoop, 0.55f);
+    return s.Finish(GameSounds::kMusicLoop, 0.75f);
 }
 
 // Raise whenever a recipe below or the synthesiser changes how a clip sounds:
 // clips stored by another version are made again.
-constexpr uint32_t kSoundsVersion = 1;
+constexpr uint32_t kSoundsVersion = 2;
 
 struct Recipe {
     std::string name;

@@ -16,8 +16,19 @@ void TextMeshController::Start() {
     StartRoutine(ScaleUpCo());
 }
 
+// The label and its outline copies all show the text.
+void TextMeshController::ShowText() {
+    if (tm) {
+        tm->text = myText;
+        if (!myText.empty() && myText.front() == '-') tm->color = lossColor;
+    }
+    Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (auto* outline = t.GetChild(i)->gameObject()->GetComponent<TextMesh>()) outline->text = myText;
+}
+
 Routine TextMeshController::ScaleUpCo() {
-    if (tm) tm->text = myText;
+    ShowText();
     Transform& t = transform();
     // The pop counts frames, so it plays out even while the game is paused.
     while (t.localScale.x < kFullSize) {
