@@ -4,11 +4,13 @@
 // ends, so a finger that points the wrong way fails the step it shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/GameState.h"
 #include "customers/CustomerController.h"
+#include "platform/core/DrawList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "tests/support/GameScene.h"
@@ -101,12 +103,32 @@ protected:
         }
     }
 
-    // The finger's sweep as the player sees it, from its start to its end.
-    Vector3 WatchTheSweep() {
+    // The finger's sweep as the player sees it, from its start to its end; at
+    // both ends nothing may hide the finger.
+    Vector3 WatchTheSweep(int step) {
         h.Frames(kSweepStartFrame);
+        EXPECT_EQ(DrawnOverTheFinger(), "") << "step " << step << ": the finger is hidden on its target";
         const Vector3 start = Session().tutorialManager->finger->transform().position();
         h.Frames(kSweepEndFrame - kSweepStartFrame);
+        EXPECT_EQ(DrawnOverTheFinger(), "") << "step " << step << ": the finger is hidden where it points";
         return Session().tutorialManager->finger->transform().position() - start;
+    }
+
+    // The world picture drawn over the finger where it stands, or "" when the
+    // finger is on top of everything it overlaps.
+    std::string DrawnOverTheFinger() {
+        const std::vector<DrawItem>& items = h.world().LastDrawList().items;
+        size_t i = 0;
+        while (i < items.size() && items[i].objectName != "Finger") ++i;
+        if (i == items.size()) return "(the finger is not drawn)";
+        const DrawItem& finger = items[i];
+        for (++i; i < items.size(); ++i) {
+            const DrawItem& over = items[i];
+            const bool overlaps = std::abs(over.x - finger.x) < (over.width + finger.width) / 2 &&
+                                  std::abs(over.y - finger.y) < (over.height + finger.height) / 2;
+            if (!over.ui && overlaps && over.color.a > 0) return over.objectName;
+        }
+        return "";
     }
 
     Vector3 DestinationOf(const Step& s) {
@@ -127,7 +149,7 @@ protected:
         const Vector3 target = h.PositionOf(TutorialSteps::TargetOf(s.step));
         EXPECT_FLOAT_EQ(from.x, target.x) << "step " << s.step;
         EXPECT_FLOAT_EQ(from.y, target.y) << "step " << s.step;
-        const Vector3 sweep = WatchTheSweep();
+        const Vector3 sweep = WatchTheSweep(s.step);
         const Vector3 to(from.x + sweep.x, from.y + sweep.y, 0);
         const Vector3 destination = DestinationOf(s);
         const float reach = *s.destination ? kPointsAtStation : kPointsAtCustomer;
