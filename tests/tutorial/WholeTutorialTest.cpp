@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/core/DrawList.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "serving/CoffeeMakerController.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MenuScreens.h"
@@ -161,9 +163,10 @@ protected:
         h.Seconds(kAfterMove);
     }
 
-    // Plays every step in order; false at the first one that did not go on.
-    bool PlayThrough() {
+    // Plays every step before `last` in order; false at the first one that did not go on.
+    bool PlayUpTo(int last) {
         for (const Step& s : kScript) {
+            if (s.step >= last) break;
             Play(s);
             if (HasFatalFailure()) return false;
             const bool movedOn = Session().currentTutorialStep == s.step + 1;
@@ -175,6 +178,7 @@ protected:
         }
         return true;
     }
+    bool PlayThrough() { return PlayUpTo(TutorialSteps::kCount); }
 
     static std::vector<int> StepsLogged() {
         const std::string prefix = "currentTutorialStep: ";
@@ -220,5 +224,43 @@ TEST_F(WholeTutorial, EachCustomerComesAtItsOwnStepWithItsOwnOrder) {
         EXPECT_EQ(arrivals[i].drink, expected[i].drink) << "customer " << i + 1;
     }
 }
+
+struct QuickCase {
+    int step;
+    float since;  // the game time since the step began when the player acts
+};
+void PrintTo(const QuickCase& c, std::ostream* os) { *os << "step " << c.step; }
+
+class QuickPlayer : public WholeTutorial, public testing::WithParamInterface<QuickCase> {};
+
+// The plate, the coffee and the last drink end their steps without moving the
+// step on. Handed over before the step's hint shows, they leave no hint behind
+// pointing at an empty plate or machine: nothing shows until the next step's
+// own pointer (or the end panel).
+TEST_P(QuickPlayer, AStepDoneBeforeItsHintShowsLeavesThePointerHidden) {
+    const QuickCase& c = GetParam();
+    StartFromTheMenu();
+    ASSERT_TRUE(PlayUpTo(c.step));
+    ASSERT_EQ(Session().currentTutorialStep, c.step);
+    h.Seconds(c.since - kAfterMove);
+    h.Press(h.PositionOf(TutorialSteps::TargetOf(c.step)));
+    h.MoveTo(seatedCustomer->transform().position());
+    h.Release();
+    ASSERT_TRUE(AllHidden()) << "the hint showed before the player was done";
+    const Step& s = kScript[c.step];
+    ASSERT_TRUE(log_lines::HasLine(s.doneLine)) << "not handed over";
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        if (Session().currentTutorialStep != c.step || Session().tutorialIsFinished) return;
+        ASSERT_FALSE(PlaneShown() || FingerShown()) << "a hint for the step already done, after " << frame << " frames";
+        h.Frames(1);
+    }
+    ADD_FAILURE() << "the tutorial did not go on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, QuickPlayer,
+    testing::Values(QuickCase{6, kAfterMove}, QuickCase{8, CoffeeMakerController::processTimer + 0.05f},
+                    QuickCase{11, kAfterMove}),
+    [](const testing::TestParamInfo<QuickCase>& info) { return "Step" + std::to_string(info.param.step); });
 
 }  // namespace
