@@ -77,7 +77,11 @@ Routine TutorialManager::RunTutorialStep_11(float _d) { return PointAtTarget(11,
 // passed lets that one show its own target first, until this one moves the
 // pointer on.
 Routine TutorialManager::PointAtTarget(int step, float delay) {
+    const int hiddenBefore = timesHidden_;
     co_await Seconds(delay);
+    // The plate, the coffee and the last drink end their steps without moving
+    // the step on; done before the hint's delay, they need no hint.
+    if (Session().currentTutorialStep == step && timesHidden_ != hiddenBefore) co_return;
     DisableHelperElements(true, true);
     const std::string target = TutorialSteps::TargetOf(step);
     if (GameObject* dest = GameObject::Find(target)) {
@@ -105,6 +109,7 @@ void TutorialManager::SetPosition(const GameObject& _dest) {
 }
 
 void TutorialManager::DisableHelperElements(bool _tp, bool _finger) {
+    if (!_tp && !_finger) ++timesHidden_;
     if (tutorialPlane)
         if (auto* surface = tutorialPlane->GetComponent<Renderer>()) surface->enabled = _tp;
     SetShown(finger, _finger);

@@ -68,4 +68,8 @@ private:
     void LetCustomerComeAgain();
 
     TutorialCustomerWatch customerWatch_;
+    // How many times the pointer was hidden because a step was done: a step's
+    // routine that finds its own step still in force but done since it started
+    // shows nothing, so no hint is left pointing at a task already done.
+    int timesHidden_ = 0;
 };
