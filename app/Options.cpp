@@ -24,7 +24,8 @@ const char* UsageText() {
     return "usage: bistro [--headless] [--scene NAME] [--prefs PATH|:memory:] [--set-pref KEY=TYPE:VALUE]...\n"
            "              [--seed N] [--screen WxH] [--script PATH|-] [--seconds S] [--dump-prefs PATH]\n"
            "              [--shuffle-ticks] [--scene-file NAME=PATH]...\n"
-           "              [--renderer accelerated|software] [--software-renderer]\n";
+           "              [--renderer accelerated|software] [--software-renderer]\n"
+           "              [--check-invariants]\n";
 }
 
 const char* HelpText() {
@@ -59,6 +60,7 @@ bool ReadFlag(const std::string& a, Options& o) {
     else if (a == "--shuffle-ticks") o.shuffleTicks = true;
     else if (a == "--software-renderer") o.renderer = "software";
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--check-invariants") o.checkInvariants = true;
     else return false;
     return true;
 }

@@ -23,6 +23,7 @@ struct Options {
     bool shuffleTicks = false;
     std::string renderer;  // "accelerated", "software", or "" for the faster
     bool help = false;
+    bool checkInvariants = false;  // check the game's rules after every frame
 };
 
 // False with `error` set when the arguments cannot be used.

@@ -119,6 +119,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"tap", 1, 1, "tap TARGET", &ScriptRunner::Tap},
         {"drag", 2, 2, "drag TARGET TARGET", &ScriptRunner::Drag},
         {"click", 1, 1, "click NAME", &ScriptRunner::Click},
+        {"second-touch", 1, 1, "second-touch TARGET", &ScriptRunner::SecondTouch},
+        {"second-release", 0, 0, "second-release", &ScriptRunner::SecondRelease},
         {"frames", 1, 1, "frames N", &ScriptRunner::AdvanceFrames},
         {"wait", 1, 1, "wait SECONDS", &ScriptRunner::Wait},
         {"wait-log", 1, 2, "wait-log \"TEXT\" [SECONDS]", &ScriptRunner::WaitLog},
@@ -245,6 +247,21 @@ void ScriptRunner::Tap(const Words& w) { FramesRan(pointer_.Tap(ScreenOf(w[1])))
 void ScriptRunner::Drag(const Words& w) {
     Vector2 from = ScreenOf(w[1]), to = ScreenOf(w[2]);
     FramesRan(pointer_.Drag(from, to, kMoveFrames));
+}
+
+// A second finger goes down (or moves, when it is down) at the target in the
+// frame that comes next; the first pointer carries on as it was.
+void ScriptRunner::SecondTouch(const Words& w) {
+    secondAt_ = ScreenOf(w[1]);
+    if (secondDown_) tracker_.TouchMove(kSecondFinger, secondAt_);
+    else tracker_.TouchDown(kSecondFinger, secondAt_);
+    secondDown_ = true;
+}
+
+void ScriptRunner::SecondRelease(const Words&) {
+    if (!secondDown_) Fail("second-release needs a second finger down: second-touch first");
+    tracker_.TouchUp(kSecondFinger, secondAt_);
+    secondDown_ = false;
 }
 
 void ScriptRunner::Click(const Words& w) {

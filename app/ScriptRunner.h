@@ -68,6 +68,8 @@ private:
     void Release(const Words& w);
     void Tap(const Words& w);
     void Drag(const Words& w);
+    void SecondTouch(const Words& w);
+    void SecondRelease(const Words& w);
     void Click(const Words& w);
     void AdvanceFrames(const Words& w);
     void Wait(const Words& w);
@@ -95,6 +97,10 @@ private:
     PointerTracker& tracker_;
     PointerDriver pointer_{tracker_, [this] { return host_.RunFrame(tracker_); }};
     size_t logMark_ = 0;
+    // A second finger, put down and lifted on its own, without a frame.
+    static constexpr int64_t kSecondFinger = 2;
+    bool secondDown_ = false;
+    Vector2 secondAt_;
 };
 
 // Splits a script line into words; double-quoted text is one word.

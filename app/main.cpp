@@ -2,13 +2,16 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 
+#include "app/CheckedHost.h"
 #include "app/DesktopHost.h"
 #include "app/FirstScene.h"
 #include "app/GameRegistry.h"
 #include "app/HeadlessHost.h"
+#include "app/InvariantCheck.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/ScriptRunner.h"
@@ -38,6 +41,20 @@ std::vector<std::pair<std::string, std::string>> SceneFiles(const Options& o) {
         files.emplace_back(entry.substr(0, eq), entry.substr(eq + 1));
     }
     return files;
+}
+
+// Runs `run` on `host`, or on a host that checks the game's rules after every
+// frame when the run asks for it; a broken rule is the run's status.
+int MaybeChecked(const Options& o, FrameHost& host, World& world, const std::function<int(FrameHost&)>& run) {
+    if (!o.checkInvariants) return run(host);
+    CheckedHost checked(host, world);
+    try {
+        return run(checked);
+    } catch (const BrokenInvariant& broken) {
+        std::cout.flush();
+        std::cerr << broken.what() << "\n";
+        return kBrokenInvariantStatus;
+    }
 }
 
 // Runs the script (if any) and the extra seconds; returns the exit status.
@@ -85,12 +102,14 @@ int RunFirstScene(const Options& o, World& world) {
         if (o.headless) {
             HeadlessHost host(world);
             LoadSceneWithPlayers(o.scene);
-            return Play(o, host, host.Tracker());
+            return MaybeChecked(o, host, world, [&](FrameHost& h) { return Play(o, h, host.Tracker()); });
         }
         return RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
             LoadSceneWithPlayers(o.scene);
-            if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
-            return Play(o, host, tracker);
+            return MaybeChecked(o, host, world, [&](FrameHost& h) {
+                if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(h, tracker);
+                return Play(o, h, tracker);
+            });
         });
     } catch (const SceneFileError& e) {
         std::cerr << e.what() << "\n";
@@ -116,6 +135,7 @@ int main(int argc, char** argv) {
     RecordingAudioDevice recorded;
     std::unique_ptr<Engine> engine = StartEngine(BootFor(o, store.get(), o.headless ? &recorded : nullptr));
     if (!WriteSetPrefs(o)) return kBadArguments;
+    if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
 
     const int status = RunFirstScene(o, engine->world());

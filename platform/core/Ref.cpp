@@ -15,12 +15,21 @@ std::string HandleName(const std::string& signature) {
 }  // namespace
 
 namespace refs {
+namespace {
+// Process-wide on purpose: the handler is about how this process ends, not any one engine's state.
+EmptyFollowHandler emptyFollowHandler = nullptr;
+}  // namespace
+
+void SetEmptyFollowHandler(EmptyFollowHandler handler) { emptyFollowHandler = handler; }
+
 void FailEmpty(const char* signature, ObjectId id) {
-    const std::string handle = HandleName(signature);
-    if (id.IsNull()) std::fprintf(stderr, "%s followed while empty: it was never set\n", handle.c_str());
+    std::string message = HandleName(signature) + " followed while empty: ";
+    if (id.IsNull()) message += "it was never set";
     else
-        std::fprintf(stderr, "%s followed while empty: its object (id %u.%u) has been destroyed\n", handle.c_str(),
-                     id.index, id.generation);
+        message +=
+            "its object (id " + std::to_string(id.index) + "." + std::to_string(id.generation) + ") has been destroyed";
+    if (emptyFollowHandler) emptyFollowHandler(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
     std::abort();
 }
 }  // namespace refs

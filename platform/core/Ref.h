@@ -2,6 +2,7 @@
 // Handles between objects. A Ref reads empty (null) once the object it names has
 // been destroyed, so a behaviour can hold on to a partner without ever dangling.
 #include <cstddef>
+#include <string>
 #include <type_traits>
 
 #include "platform/core/ObjectId.h"
@@ -18,6 +19,11 @@ ObjectId IdOf(const Component* component);
 // read freed or null memory. `signature` holds the handle's type, as the compiler
 // spells it in a function signature.
 [[noreturn]] void FailEmpty(const char* signature, ObjectId id);
+// Called by FailEmpty with what it would say (no line break), before it stops the
+// game; a handler that returns lets the abort go on. A run that checks its rules
+// uses it to end with its own status. Null (the default) does nothing.
+using EmptyFollowHandler = void (*)(const std::string& message);
+void SetEmptyFollowHandler(EmptyFollowHandler handler);
 }  // namespace refs
 
 template <class T>

@@ -59,6 +59,13 @@ size_t RoutineScheduler::RunningCount() const {
     return n;
 }
 
+std::vector<ObjectId> RoutineScheduler::RunningHosts() const {
+    std::vector<ObjectId> hosts;
+    for (const Record& r : records_)
+        if (!r.dead) hosts.push_back(r.host);
+    return hosts;
+}
+
 void RoutineScheduler::Run() {
     using Wait = Routine::promise_type::Wait;
     // By index: a step may start routines (appended) or end others (marked).

@@ -33,6 +33,8 @@ public:
     void Compact();
     void EndAll();
     size_t RunningCount() const;
+    // The host object of every routine still running, one entry per routine.
+    std::vector<ObjectId> RunningHosts() const;
 
 private:
     struct Record {

@@ -99,6 +99,7 @@ public:
     void StartRoutine(Behaviour* host, Routine routine) { routines_.Start(host, std::move(routine)); }
     void StopRoutines(const Behaviour* host) { routines_.StopAllOf(host); }
     size_t RunningRoutineCount() const { return routines_.RunningCount(); }
+    std::vector<ObjectId> RunningRoutineHosts() const { return routines_.RunningHosts(); }
 
     // ---- hooks filled by other engine services
     std::function<void()> onInputPhase;      // UI buttons
