@@ -160,6 +160,18 @@ async function main() {
     const canvasPart = figures(await page.evaluate(() => window.bistro.stats.canvasMs));
     await page.screenshot({ path: path.join(artifacts, 'first-customer.png') });
 
+    // Switching to another tab pauses the game.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await waitLog(page, 'Game is Paused...', 2).catch(() => {});
+    check(await page.evaluate(() => window.bistro.log.includes('Game is Paused...')), 'hiding the page paused the game');
+    await page.evaluate(() => {
+      delete document.hidden;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+
     const stored = await page.evaluate(() => ({ mode: localStorage.getItem('bistro-rush/gameMode'),
                                                 inited: localStorage.getItem('bistro-rush/Inited') }));
     check(stored.mode === 'string:FREEPLAY', 'tapping Free Play stored the game mode (' + stored.mode + ')');
