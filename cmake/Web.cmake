@@ -51,4 +51,6 @@ function(bistro_web_page)
 endfunction()
 
 add_compile_options(-fexceptions)
+# Clang 14 spells coroutines the experimental way (see platform/core/Coroutine.h) and says so on every one.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)

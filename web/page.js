@@ -457,7 +457,12 @@
       frameDone: frameDone,
     },
     print: function (line) { console.log(line); window.bistro.log.push(line); },
-    printErr: function (line) { console.error(line); },
+    // A program that stops before its first frame (a bad address option, a broken
+    // scene file) says why on the page too, not only on the console.
+    printErr: function (line) {
+      console.error(line);
+      if (stats.firstFrameMs === null) showMessage(line);
+    },
     onAbort: function (what) { showMessage('The game stopped: ' + what); },
   };
   fetchWithProgress('bistro.wasm').then(function (bytes) {
