@@ -191,6 +191,14 @@ async function main() {
     const others = warnings.filter((w) => !w.includes('"AvailableCandy"'));
     check(others.length === 0, 'no other warning or error on the console' + (others.length ? ': ' + others[0] : ''));
 
+    // A browser without WebAssembly gets a message instead of a progress bar that never moves.
+    const bare = await context.newPage();
+    await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await bare.goto(origin + '/');
+    const message = await bare.evaluate(() => document.querySelector('#status .message').textContent);
+    check(message.includes('needs WebAssembly'), 'without WebAssembly the page says so: "' + message + '"');
+    await bare.close();
+
     const size = gzippedSize(['bistro.wasm', 'bistro.js', 'page.js', 'index.html', 'manifest.webmanifest']);
     console.log('gzipped wasm + js + page: ' + (size / 1024).toFixed(0) + ' KB');
     console.log('navigation to first frame: ' + firstFrameMs.toFixed(0) + ' ms');
