@@ -1,0 +1,56 @@
+# The web build (preset "web", compiled with Emscripten): the game as bistro.js +
+# bistro.wasm for web/index.html. No SDL, SQLite or SDL_ttf: the page gives the
+# program its canvas, pointer, sound and storage (platform/backends/web).
+
+# nlohmann/json is headers only; the build sees Debian's copy through a folder
+# holding just that one link, not the whole of /usr/include (whose C library
+# headers would shadow Emscripten's).
+function(bistro_web_json)
+  set(root ${CMAKE_BINARY_DIR}/web-include)
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+    message(FATAL_ERROR "The web build needs nlohmann/json headers: run scripts/install-deps")
+  endif()
+  file(CREATE_LINK /usr/include/nlohmann ${root}/nlohmann SYMBOLIC)
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+  target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${root})
+endfunction()
+
+# The store is the browser's: the SQLite store and the opener that picks it stay out.
+function(bistro_web_without_sqlite target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources EXCLUDE REGEX "/(SqlitePrefStore|PrefStoreOpener)\\.cpp$")
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()
+
+# The page's program, and the page's files beside it in build/web/page/.
+function(bistro_web_page)
+  set(page ${CMAKE_BINARY_DIR}/page)
+  add_executable(bistro app/web/WebMain.cpp app/web/WebHost.cpp app/FocusPause.cpp app/BackKey.cpp
+                        app/Options.cpp app/PrefText.cpp)
+  bistro_include_root(bistro ${ALL_FOLDERS})
+  target_link_libraries(bistro PRIVATE game platform_web)
+  set(imports ${CMAKE_SOURCE_DIR}/web/bistro_imports.js)
+  target_link_options(bistro PRIVATE
+    --js-library ${imports}
+    "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    -sEXPORTED_RUNTIME_METHODS=[]
+    -fexceptions)
+  set_property(TARGET bistro APPEND PROPERTY LINK_DEPENDS ${imports})
+  set_target_properties(bistro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX ".js")
+  set(files index.html page.js manifest.webmanifest icon-192.png icon-512.png)
+  set(copied)
+  foreach(f IN LISTS files)
+    add_custom_command(OUTPUT ${page}/${f}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${f} ${page}/${f}
+      DEPENDS ${CMAKE_SOURCE_DIR}/web/${f} VERBATIM)
+    list(APPEND copied ${page}/${f})
+  endforeach()
+  add_custom_target(web_page ALL DEPENDS ${copied})
+endfunction()
+
+add_compile_options(-fexceptions)
+# Clang 14 spells coroutines the experimental way (see platform/core/Coroutine.h) and says so on every one.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)

@@ -1,0 +1,53 @@
+#include "platform/backends/web/WebCanvas.h"
+
+#include "platform/backends/web/WebImports.h"
+
+namespace {
+bool SameLook(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.rotation == b.rotation && a.color == b.color && a.texture == b.texture &&
+           a.textureOffset == b.textureOffset && a.text == b.text && a.align == b.align;
+}
+}  // namespace
+
+bool WebCanvas::SameFrame(const DrawList& a, const DrawList& b) {
+    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
+        a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (!SameLook(a.items[i], b.items[i])) return false;
+    return true;
+}
+
+bool WebCanvas::Present(const DrawList& list) {
+    if (shown_ && SameFrame(list, last_)) return false;
+    last_ = list;
+    shown_ = true;
+    strings_.BeginFrame();
+    rows_.resize(list.items.size() * kFloats);
+    for (size_t i = 0; i < list.items.size(); ++i) Encode(list.items[i], &rows_[i * kFloats]);
+    const Color& c = list.clearColor;
+    bistro_web_draw(rows_.data(), static_cast<int>(list.items.size()), c.r, c.g, c.b, list.screenWidth,
+                    list.screenHeight);
+    return true;
+}
+
+void WebCanvas::Encode(const DrawItem& item, float* out) {
+    const float row[kFloats] = {item.kind == DrawKind::Text ? 1.0f : 0.0f,
+                                static_cast<float>(strings_.Id(item.texture)),
+                                static_cast<float>(strings_.Id(item.text)),
+                                static_cast<float>(strings_.Id(item.objectName)),
+                                item.x,
+                                item.y,
+                                item.width,
+                                item.height,
+                                item.rotation,
+                                item.color.r,
+                                item.color.g,
+                                item.color.b,
+                                item.color.a,
+                                item.textureOffset.x,
+                                item.textureOffset.y,
+                                static_cast<float>(item.align)};
+    for (int i = 0; i < kFloats; ++i) out[i] = row[i];
+}

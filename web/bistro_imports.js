@@ -1,0 +1,72 @@
+// The functions the game program takes from its page (see
+// platform/backends/web/WebImports.h). Each hands its numbers and strings to
+// the page's own script (page.js), which keeps the canvas, input, sound and
+// storage; nothing here holds state.
+mergeInto(LibraryManager.library, {
+  // A malloc'd copy of a JavaScript string as UTF-8, for the program to free.
+  $bistroNewString__deps: ['malloc'],
+  $bistroNewString: function (text) {
+    var bytes = lengthBytesUTF8(text) + 1;
+    var at = _malloc(bytes);
+    stringToUTF8(text, at, bytes);
+    return at;
+  },
+  bistro_web_canvas_size: function (width, height) {
+    var size = Module.bistro.canvasSize();
+    HEAP32[width >> 2] = size[0];
+    HEAP32[height >> 2] = size[1];
+  },
+  bistro_web_string: function (id, text) {
+    Module.bistro.strings[id] = UTF8ToString(text);
+  },
+  bistro_web_strings_reset: function () {
+    Module.bistro.resetStrings();
+  },
+  bistro_web_draw: function (items, count, r, g, b, screenWidth, screenHeight) {
+    Module.bistro.draw(HEAPF32, items >> 2, count, r, g, b, screenWidth, screenHeight);
+  },
+  bistro_web_take_events: function (out, maxEvents) {
+    return Module.bistro.takeEvents(HEAPF32, out >> 2, maxEvents);
+  },
+  bistro_web_take_hidden: function () {
+    return Module.bistro.takeHidden();
+  },
+  bistro_web_audio_clip: function (clipId, samples, count, sampleRate) {
+    Module.bistro.sound.clip(clipId, HEAPF32.slice(samples >> 2, (samples >> 2) + count), sampleRate);
+  },
+  bistro_web_audio_play: function (sourceId, clipId, loop, volume) {
+    Module.bistro.sound.play(sourceId, clipId, loop !== 0, volume);
+  },
+  bistro_web_audio_stop: function (sourceId) {
+    Module.bistro.sound.stop(sourceId);
+  },
+  bistro_web_audio_volume: function (sourceId, volume) {
+    Module.bistro.sound.volume(sourceId, volume);
+  },
+  bistro_web_audio_master: function (volume) {
+    Module.bistro.sound.master(volume);
+  },
+  bistro_web_store_count: function () {
+    return Module.bistro.store.count();
+  },
+  bistro_web_store_key__deps: ['$bistroNewString'],
+  bistro_web_store_key: function (index) {
+    return bistroNewString(Module.bistro.store.key(index));
+  },
+  bistro_web_store_value__deps: ['$bistroNewString'],
+  bistro_web_store_value: function (index) {
+    return bistroNewString(Module.bistro.store.value(index));
+  },
+  bistro_web_store_put: function (key, value) {
+    Module.bistro.store.put(UTF8ToString(key), UTF8ToString(value));
+  },
+  bistro_web_store_commit: function () {
+    return Module.bistro.store.commit() ? 1 : 0;
+  },
+  bistro_web_warn: function (message) {
+    console.warn(UTF8ToString(message));
+  },
+  bistro_web_frame_done: function (milliseconds, drew) {
+    Module.bistro.frameDone(milliseconds, drew !== 0);
+  },
+});
