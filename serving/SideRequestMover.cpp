@@ -6,6 +6,7 @@
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Collider.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "presentation/SfxPlayer.h"
@@ -171,6 +172,10 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
                 }
                 receiver->ReceiveSideRequest(sideReqID);
                 EmptyMachine();
+                // Handed over: for its last moment the cup belongs to no machine
+                // and cannot be picked again.
+                transform().SetParent(nullptr, true);
+                if (auto* collider = gameObject()->GetComponent<Collider>()) collider->enabled = false;
                 Destroy(gameObject(), kDeliveredLinger);
                 co_return;
             }

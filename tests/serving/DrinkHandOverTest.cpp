@@ -6,6 +6,7 @@
 #include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
+#include "platform/input/Collider.h"
 #include "platform/scene_io/Templates.h"
 #include "serving/CoffeeMakerController.h"
 #include "serving/PlateController.h"
@@ -145,6 +146,8 @@ TEST_F(HandOverTest, BrewedCoffeeCarriedToTheCustomerIsPaidAndFreesTheMachine) {
     EXPECT_TRUE(Machine()->isEmpty);
     EXPECT_FALSE(Session().canDeliverSideRequest);
     EXPECT_TRUE(coffee) << "the coffee lingers a moment";
+    EXPECT_EQ(DrinkInMachine(), nullptr) << "but no longer in the machine";
+    EXPECT_FALSE(coffee->GetComponent<Collider>()->enabled) << "and cannot be picked again";
     h.Seconds(0.1f);
     EXPECT_FALSE(coffee);
     EXPECT_NE(PutBeansIn(h), nullptr) << "the freed machine takes new beans";
