@@ -11,6 +11,7 @@
 #include "app/HeadlessHost.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
+#include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStoreOpener.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
 
 namespace {
@@ -41,8 +43,9 @@ std::vector<std::pair<std::string, std::string>> SceneFiles(const Options& o) {
 }
 
 // Runs the script (if any) and the extra seconds; returns the exit status.
-int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
+int Play(const Options& o, FrameHost& host, PointerTracker& tracker, Recorder* recorder) {
     ScriptRunner runner(host, tracker);
+    runner.RecordTo(recorder);
     const int status = o.script.empty() ? 0 : runner.RunFile(o.script);
     if (status == 0) runner.Frames(static_cast<int>(std::lround(o.seconds * 60)));
     return status;
@@ -79,19 +82,38 @@ bool WriteSetPrefs(const Options& o) {
     return true;
 }
 
+// The recording's first line, once the screen size is known and before the
+// first scene opens: the store as the game finds it.
+void StartRecording(const Options& o, World& world, Recorder* recorder) {
+    if (!recorder) return;
+    RecordStart start;
+    start.scene = o.scene;
+    start.seed = o.seed;
+    start.screenWidth = world.ScreenWidth();
+    start.screenHeight = world.ScreenHeight();
+    start.shuffleTicks = o.shuffleTicks;
+    start.sceneFiles = o.sceneFiles;
+    start.prefs = Prefs::Store().All();
+    recorder->Start(start);
+}
+
 // Opens the first scene and plays it, headless or in a window.
-int RunFirstScene(const Options& o, World& world) {
+int RunFirstScene(const Options& o, World& world, Recorder* recorder) {
     try {
         if (o.headless) {
             HeadlessHost host(world);
+            host.RecordTo(recorder);
+            StartRecording(o, world, recorder);
             LoadSceneWithPlayers(o.scene);
-            return Play(o, host, host.Tracker());
+            return Play(o, host, host.Tracker(), recorder);
         }
-        return RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
+        auto play = [&](FrameHost& host, PointerTracker& tracker) {
+            StartRecording(o, world, recorder);
             LoadSceneWithPlayers(o.scene);
             if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(host, tracker);
-            return Play(o, host, tracker);
-        });
+            return Play(o, host, tracker, recorder);
+        };
+        return RunDesktop(o, world, play, recorder);
     } catch (const SceneFileError& e) {
         std::cerr << e.what() << "\n";
         return kBadArguments;
@@ -102,7 +124,7 @@ int RunFirstScene(const Options& o, World& world) {
 int main(int argc, char** argv) {
     Options o;
     std::string error;
-    if (!ParseOptions(argc, argv, o, error)) {
+    if (!ParseOptionsWithScript(argc, argv, o, error)) {
         std::cerr << "bistro: " << error << "\n" << UsageText();
         return kBadArguments;
     }
@@ -118,7 +140,17 @@ int main(int argc, char** argv) {
     if (!WriteSetPrefs(o)) return kBadArguments;
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
 
-    const int status = RunFirstScene(o, engine->world());
+    std::ofstream recordFile;
+    std::unique_ptr<Recorder> recorder;
+    if (!o.record.empty()) {
+        recordFile.open(o.record, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::cerr << "bistro: cannot write the recording " << o.record << "\n";
+            return kBadArguments;
+        }
+        recorder = std::make_unique<Recorder>(recordFile);
+    }
+    const int status = RunFirstScene(o, engine->world(), recorder.get());
     WriteDumpedPrefs(o);
     Log::SetSink(nullptr);
     return status;
