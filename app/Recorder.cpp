@@ -40,13 +40,16 @@ void Recorder::Start(const RecordStart& s) {
     for (const std::string& file : s.sceneFiles) line += " --scene-file " + ScriptWord(file);
     std::vector<std::string> unwritable;
     for (const auto& [key, value] : s.prefs) {
+        // --set-pref reads the key up to the first '='.
+        const bool keyFits = !key.empty() && key.find('=') == std::string::npos;
         const std::string word = ScriptWord(key + "=" + PrefType(value) + ":" + PrefText(value));
-        if (word.empty()) unwritable.push_back(key);
+        if (word.empty() || !keyFits) unwritable.push_back(key);
         else line += " --set-pref " + word;
     }
     WriteLine(line);
     for (const std::string& key : unwritable)
-        WriteLine("# the stored value of \"" + key + "\" holds a quote or a line break: left out");
+        WriteLine("# the stored key \"" + key +
+                  "\" cannot be written as --set-pref (a quote, a line break or '='): left out");
 }
 
 void Recorder::Frame(const PointerFrame& reading) {

@@ -130,13 +130,14 @@ TEST(RecorderTest, TheFirstLineStartsTheSameGame) {
     start.screenHeight = 900;
     start.sceneFiles = {"Basic=/tmp/a b/Basic.json"};
     start.prefs = {{"PlayerMoney", 120}, {"volume", 0.1f}, {"chef", std::string("Ann Lee")}, {"empty", std::string()},
-                   {"quoted", std::string("say \"hi\"")}};
+                   {"quoted", std::string("say \"hi\"")}, {"a=b", 1}};
     recorder.Start(start);
     EXPECT_EQ(out.str(),
               "#! --scene Game --seed 7 --screen 540x900 --scene-file \"Basic=/tmp/a b/Basic.json\" --set-pref "
               "PlayerMoney=int:120 --set-pref \"chef=string:Ann Lee\" --set-pref empty=string: --set-pref "
               "volume=float:0.100000001\n"
-              "# the stored value of \"quoted\" holds a quote or a line break: left out\n");
+              "# the stored key \"a=b\" cannot be written as --set-pref (a quote, a line break or '='): left out\n"
+              "# the stored key \"quoted\" cannot be written as --set-pref (a quote, a line break or '='): left out\n");
 }
 
 TEST(RecorderTest, APointerLineNeedsAKnownState) {
