@@ -148,6 +148,11 @@ int main(int argc, char** argv) {
             std::cerr << "bistro: cannot write the recording " << o.record << "\n";
             return kBadArguments;
         }
+        // A run of quiet frames rewrites its own line, which a pipe or a terminal can't.
+        if (recordFile.tellp() == std::streampos(-1)) {
+            std::cerr << "bistro: the recording " << o.record << " must be a file (not a pipe or a terminal)\n";
+            return kBadArguments;
+        }
         recorder = std::make_unique<Recorder>(recordFile);
     }
     const int status = RunFirstScene(o, engine->world(), recorder.get());

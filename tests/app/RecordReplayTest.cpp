@@ -78,3 +78,13 @@ TEST(RecordReplayTest, ARecordingThatCannotBeWrittenIsABadArgument) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("cannot write the recording"), std::string::npos) << r.err;
 }
+
+// Quiet frames rewrite their own line in place, which only a file allows.
+TEST(RecordReplayTest, ARecordingIntoAPipeIsABadArgument) {
+    const std::string status = TempPath("pipe-status.txt"), err = TempPath("pipe-err.txt");
+    const std::string cmd = "( " + std::string(BISTRO_BINARY) + " --headless --scene Init --record /dev/stdout 2>" +
+                            err + "; echo $? >" + status + " ) | cat >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(ReadAll(status), "2\n");
+    EXPECT_NE(ReadAll(err).find("must be a file"), std::string::npos) << ReadAll(err);
+}
