@@ -88,3 +88,13 @@ TEST(RecordReplayTest, ARecordingIntoAPipeIsABadArgument) {
     EXPECT_EQ(ReadAll(status), "2\n");
     EXPECT_NE(ReadAll(err).find("must be a file"), std::string::npos) << ReadAll(err);
 }
+
+// A recorded script's own writes to the store are in the recording, where they ran.
+TEST(RecordReplayTest, AScriptsSetPrefIsRecordedBetweenItsFrames) {
+    const std::string script = TempPath("writes.script"), recording = TempPath("writes-recorded.script");
+    std::ofstream(script) << "frames 3\nset-pref coins int 5\nframes 2\n";
+    const std::string basic = std::string(" --scene-file Basic=") + BISTRO_TEST_FIXTURES + "/runner/Basic.json";
+    ASSERT_EQ(RunBistro("--scene Basic --script " + script + basic + " --record " + recording).status, 0);
+    const std::string text = ReadAll(recording);
+    EXPECT_NE(text.find("\nframes 3\nset-pref coins int 5\nframes 2\n"), std::string::npos) << text;
+}
