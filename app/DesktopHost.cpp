@@ -4,6 +4,7 @@
 
 #include "app/BackKey.h"
 #include "app/FocusPause.h"
+#include "app/Recorder.h"
 #include "platform/audio/Audio.h"
 #include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/SdlBackend.h"
@@ -17,16 +18,25 @@ const double kCodeStartMs = StartupTimes::NowMs();
 
 class WindowHost : public FrameHost {
 public:
-    WindowHost(World& world, SdlBackend& backend, bool paced, StartupTimes& times)
-        : world_(world), backend_(backend), paced_(paced), times_(times) {}
+    WindowHost(World& world, SdlBackend& backend, bool paced, StartupTimes& times, Recorder* recorder)
+        : world_(world), backend_(backend), paced_(paced), times_(times), recorder_(recorder) {}
 
     bool RunFrame(PointerTracker& tracker) override {
         times_.Mark("scene");
         if (!backend_.PumpEvents(tracker)) return false;
         world_.SetScreenSize(backend_.DrawableWidth(), backend_.DrawableHeight());
-        if (backend_.FocusLostSinceLastCall()) PauseOnFocusLoss();
-        if (backend_.BackPressedSinceLastCall()) GoBackOneStep();
-        world_.SetPointer(tracker.NextFrame());
+        if (backend_.FocusLostSinceLastCall()) {
+            if (recorder_) recorder_->Command("focus-lost");
+            PauseOnFocusLoss();
+        }
+        if (backend_.BackPressedSinceLastCall()) {
+            if (recorder_) recorder_->Command("back");
+            GoBackOneStep();
+        }
+        const PointerFrame reading = tracker.NextFrame();
+        // Written before the frame runs, so a frame that crashes is in the recording.
+        if (recorder_) recorder_->Frame(reading);
+        world_.SetPointer(reading);
         world_.Step(1.0f / 60);
         times_.Mark("step");
         const bool timed = times_.On();
@@ -56,10 +66,12 @@ private:
     SdlBackend& backend_;
     bool paced_;
     StartupTimes& times_;
+    Recorder* recorder_;
 };
 }  // namespace
 
-int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost&, PointerTracker&)>& play) {
+int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost&, PointerTracker&)>& play,
+               Recorder* recorder) {
     StartupTimes times = StartupTimes::FromEnvironment();
     times.Mark("code", kCodeStartMs);
     times.Mark("engine");
@@ -82,7 +94,7 @@ int RunDesktop(const Options& o, World& world, const std::function<int(FrameHost
     world.SetScreenSize(backend.DrawableWidth(), backend.DrawableHeight());
     Audio::SetDevice(backend.Audio());
     // A scripted run goes as fast as it can; a player's run keeps the frame rate.
-    WindowHost host(world, backend, o.script.empty(), times);
+    WindowHost host(world, backend, o.script.empty(), times, recorder);
     PointerTracker tracker;
     int status = play(host, tracker);
     Audio::SetDevice(nullptr);

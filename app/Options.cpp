@@ -1,6 +1,10 @@
 #include "app/Options.h"
 
+#include <fstream>
 #include <optional>
+#include <stdexcept>
+
+#include "app/ScriptRunner.h"
 
 #include "platform/core/NumberText.h"
 
@@ -25,7 +29,7 @@ const char* UsageText() {
            "              [--seed N] [--screen WxH] [--script PATH|-] [--seconds S] [--dump-prefs PATH]\n"
            "              [--shuffle-ticks] [--scene-file NAME=PATH]...\n"
            "              [--renderer accelerated|software] [--software-renderer]\n"
-           "              [--check-invariants]\n";
+           "              [--check-invariants] [--record PATH]\n";
 }
 
 const char* HelpText() {
@@ -49,6 +53,8 @@ const char* HelpText() {
            "  --renderer accelerated|software  draw with the graphics card or on the processor;\n"
            "                          without it the faster of the two is picked\n"
            "  --software-renderer     the same as --renderer software\n"
+           "  --check-invariants      check the game's rules after every frame; a broken one ends the run (status 3)\n"
+           "  --record PATH           write what is played in the window to PATH as a script that replays it\n"
            "  -h, --help              show this help and exit\n"
            "Keys: Escape (a phone's Back key) pauses a game or resumes it, and goes back from a menu.\n";
 }
@@ -67,7 +73,7 @@ bool ReadFlag(const std::string& a, Options& o) {
 
 bool TakesValue(const std::string& a) {
     for (const char* name : {"--scene", "--prefs", "--script", "--dump-prefs", "--set-pref", "--renderer",
-                             "--scene-file", "--seed", "--screen", "--seconds"})
+                             "--scene-file", "--seed", "--screen", "--seconds", "--record"})
         if (a == name) return true;
     return false;
 }
@@ -83,6 +89,10 @@ std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
         if (v.empty()) return "--script needs a path, or - for standard input";
         o.script = v;
     } else if (a == "--dump-prefs") o.dumpPrefs = v;
+    else if (a == "--record") {
+        if (v.empty()) return "--record needs the path of the script to write";
+        o.record = v;
+    }
     else if (a == "--set-pref") o.setPrefs.push_back(v);
     else if (a == "--renderer") {
         if (v != "accelerated" && v != "software") return "--renderer takes accelerated or software, got \"" + v + "\"";
@@ -107,22 +117,78 @@ std::string ReadValue(const std::string& a, const std::string& v, Options& o) {
     }
     return "";
 }
-}  // namespace
 
-bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+bool ParseWords(const std::vector<std::string>& words, Options& o, std::string& error) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& a = words[i];
         if (ReadFlag(a, o)) continue;
         if (!TakesValue(a)) {
             error = "unknown option \"" + a + "\"";
             return false;
         }
-        if (i + 1 >= argc) {
+        if (i + 1 >= words.size()) {
             error = a + " needs a value";
             return false;
         }
-        error = ReadValue(a, argv[++i], o);
+        error = ReadValue(a, words[++i], o);
         if (!error.empty()) return false;
     }
+    return true;
+}
+
+bool AllowedOnScriptLine(const std::string& word) {
+    for (const char* name : {"--scene", "--seed", "--screen", "--set-pref", "--scene-file", "--seconds"})
+        if (word == name) return true;
+    return word == "--shuffle-ticks";
+}
+
+// The words of the script's "#!" first line; none when it has no such line or
+// cannot be read (the runner says so when it opens it).
+bool ScriptLineWords(const std::string& path, std::vector<std::string>& words, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    char start[2] = {};
+    if (!file.read(start, 2) || start[0] != '#' || start[1] != '!') return true;
+    // Read no further than the longest line the runner takes: it refuses the rest.
+    std::string line;
+    constexpr int kEnd = std::char_traits<char>::eof();
+    for (int c; line.size() <= ScriptRunner::kLongestScriptLine && (c = file.get()) != kEnd && c != '\n';)
+        line += static_cast<char>(c);
+    if (line.size() > ScriptRunner::kLongestScriptLine) line.clear();
+    try {
+        words = SplitScriptLine(line);
+    } catch (const std::invalid_argument& e) {
+        error = path + ":1: " + e.what();
+        return false;
+    }
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (!AllowedOnScriptLine(words[i])) {
+            error = path + ":1: the #! line may carry only " + kScriptLineOptions + ", got \"" + words[i] + "\"";
+            return false;
+        }
+        if (words[i] != "--shuffle-ticks") ++i;
+    }
+    return true;
+}
+}  // namespace
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    return ParseWords(std::vector<std::string>(argv + 1, argv + argc), o, error);
+}
+
+bool ParseOptionsWithScript(int argc, char** argv, Options& o, std::string& error) {
+    Options given;
+    if (!ParseOptions(argc, argv, given, error)) return false;
+    std::vector<std::string> words;
+    if (given.script.empty() || given.script == "-" || !ScriptLineWords(given.script, words, error)) {
+        o = given;
+        return error.empty();
+    }
+    Options merged;
+    if (!ParseWords(words, merged, error)) {
+        error = given.script + ":1: " + error;
+        return false;
+    }
+    if (!ParseOptions(argc, argv, merged, error)) return false;
+    o = merged;
     return true;
 }

@@ -36,6 +36,8 @@ public:
     // first), and up where the pointer is.
     void Down(Vector2 screen);
     void Up();
+    // Moves the pointer (held or not) without a frame.
+    void MoveWithoutFrame(Vector2 screen);
 
     // These let frames pass and return false as soon as one could not run.
     bool Press(Vector2 screen);                       // down, one frame
@@ -45,8 +47,6 @@ public:
     bool Drag(Vector2 from, Vector2 to, int frames);  // press, move, release
 
 private:
-    void MoveWithoutFrame(Vector2 screen);
-
     static constexpr int64_t kFinger = 1;
     PointerTracker& tracker_;
     StepFrame stepFrame_;

@@ -9,8 +9,12 @@
 #include <optional>
 #include <sstream>
 
+#include "app/BackKey.h"
+#include "app/FocusPause.h"
 #include "app/Options.h"
+#include "app/PointerLine.h"
 #include "app/PrefText.h"
+#include "app/Recorder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
@@ -121,6 +125,9 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"click", 1, 1, "click NAME", &ScriptRunner::Click},
         {"second-touch", 1, 1, "second-touch TARGET", &ScriptRunner::SecondTouch},
         {"second-release", 0, 0, "second-release", &ScriptRunner::SecondRelease},
+        {"pointer", 3, 3, "pointer X Y down|press|up|tap", &ScriptRunner::Pointer},
+        {"back", 0, 0, "back", &ScriptRunner::Back},
+        {"focus-lost", 0, 0, "focus-lost", &ScriptRunner::FocusLost},
         {"frames", 1, 1, "frames N", &ScriptRunner::AdvanceFrames},
         {"wait", 1, 1, "wait SECONDS", &ScriptRunner::Wait},
         {"wait-log", 1, 2, "wait-log \"TEXT\" [SECONDS]", &ScriptRunner::WaitLog},
@@ -273,6 +280,20 @@ void ScriptRunner::Click(const Words& w) {
     FramesRan(pointer_.Tap({r.x + r.width / 2, r.y + r.height / 2}));
 }
 
+// One frame of the pointer exactly as recorded: X and Y in screen pixels.
+void ScriptRunner::Pointer(const Words& w) {
+    std::optional<PointerState> state = PointerStateNamed(w[3]);
+    if (!state) throw std::invalid_argument("the pointer's state is down, press, up or tap, got \"" + w[3] + "\"");
+    ApplyPointerLine(pointer_, {{Number(w[1], "X"), Number(w[2], "Y")}, *state});
+    FramesRan(Frames(1));
+}
+
+// --- Keys from outside the pointer; each takes effect before the next frame ---
+
+void ScriptRunner::Back(const Words&) { GoBackOneStep(); }
+
+void ScriptRunner::FocusLost(const Words&) { PauseOnFocusLoss(); }
+
 // --- Time ---
 
 void ScriptRunner::AdvanceFrames(const Words& w) { FramesRan(Frames(FrameCount(w[1], "N"))); }
@@ -373,6 +394,10 @@ void ScriptRunner::Echo(const Words& w) { std::cout << w[1] << std::endl; }
 void ScriptRunner::SetPref(const Words& w) {
     std::string error;
     if (!WritePrefText(w[1], w[2], w[3], error)) throw std::invalid_argument(error);
+    if (!recorder_) return;
+    const std::string key = ScriptWord(w[1]), value = ScriptWord(w[3]);
+    if (key.empty() || value.empty()) recorder_->Command("# a set-pref with a quote or a line break was left out");
+    else recorder_->Command("set-pref " + key + " " + w[2] + " " + value);
 }
 
 void ScriptRunner::DumpScene(const Words& w) {

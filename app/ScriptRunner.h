@@ -10,6 +10,7 @@
 #include "platform/core/Math.h"
 #include "platform/input/PointerTracker.h"
 
+class Recorder;
 // How the runner advances the game by one frame: the headless loop or a window.
 class FrameHost {
 public:
@@ -40,6 +41,9 @@ public:
     bool Frames(int count);
     // The usage line of every script command, one a line, indented by `indent`.
     static std::string CommandUsages(const std::string& indent);
+    // Commands that change the game apart from the pointer (set-pref) are
+    // also written to the recording, so a recorded scripted run replays whole.
+    void RecordTo(Recorder* recorder) { recorder_ = recorder; }
 
 private:
     using Words = std::vector<std::string>;
@@ -71,6 +75,9 @@ private:
     void SecondTouch(const Words& w);
     void SecondRelease(const Words& w);
     void Click(const Words& w);
+    void Pointer(const Words& w);
+    void Back(const Words& w);
+    void FocusLost(const Words& w);
     void AdvanceFrames(const Words& w);
     void Wait(const Words& w);
     void WaitLog(const Words& w);
@@ -101,6 +108,7 @@ private:
     static constexpr int64_t kSecondFinger = 2;
     bool secondDown_ = false;
     Vector2 secondAt_;
+    Recorder* recorder_ = nullptr;
 };
 
 // Splits a script line into words; double-quoted text is one word.

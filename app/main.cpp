@@ -14,6 +14,7 @@
 #include "app/InvariantCheck.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
+#include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStoreOpener.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
 
 namespace {
@@ -58,8 +60,9 @@ int MaybeChecked(const Options& o, FrameHost& host, World& world, const std::fun
 }
 
 // Runs the script (if any) and the extra seconds; returns the exit status.
-int Play(const Options& o, FrameHost& host, PointerTracker& tracker) {
+int Play(const Options& o, FrameHost& host, PointerTracker& tracker, Recorder* recorder) {
     ScriptRunner runner(host, tracker);
+    runner.RecordTo(recorder);
     const int status = o.script.empty() ? 0 : runner.RunFile(o.script);
     if (status == 0) runner.Frames(static_cast<int>(std::lround(o.seconds * 60)));
     return status;
@@ -96,21 +99,40 @@ bool WriteSetPrefs(const Options& o) {
     return true;
 }
 
+// The recording's first line, once the screen size is known and before the
+// first scene opens: the store as the game finds it.
+void StartRecording(const Options& o, World& world, Recorder* recorder) {
+    if (!recorder) return;
+    RecordStart start;
+    start.scene = o.scene;
+    start.seed = o.seed;
+    start.screenWidth = world.ScreenWidth();
+    start.screenHeight = world.ScreenHeight();
+    start.shuffleTicks = o.shuffleTicks;
+    start.sceneFiles = o.sceneFiles;
+    start.prefs = Prefs::Store().All();
+    recorder->Start(start);
+}
+
 // Opens the first scene and plays it, headless or in a window.
-int RunFirstScene(const Options& o, World& world) {
+int RunFirstScene(const Options& o, World& world, Recorder* recorder) {
     try {
         if (o.headless) {
             HeadlessHost host(world);
+            host.RecordTo(recorder);
+            StartRecording(o, world, recorder);
             LoadSceneWithPlayers(o.scene);
-            return MaybeChecked(o, host, world, [&](FrameHost& h) { return Play(o, h, host.Tracker()); });
+            return MaybeChecked(o, host, world, [&](FrameHost& h) { return Play(o, h, host.Tracker(), recorder); });
         }
-        return RunDesktop(o, world, [&](FrameHost& host, PointerTracker& tracker) {
+        auto play = [&](FrameHost& host, PointerTracker& tracker) {
+            StartRecording(o, world, recorder);
             LoadSceneWithPlayers(o.scene);
             return MaybeChecked(o, host, world, [&](FrameHost& h) {
                 if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(h, tracker);
-                return Play(o, h, tracker);
+                return Play(o, h, tracker, recorder);
             });
-        });
+        };
+        return RunDesktop(o, world, play, recorder);
     } catch (const SceneFileError& e) {
         std::cerr << e.what() << "\n";
         return kBadArguments;
@@ -121,7 +143,7 @@ int RunFirstScene(const Options& o, World& world) {
 int main(int argc, char** argv) {
     Options o;
     std::string error;
-    if (!ParseOptions(argc, argv, o, error)) {
+    if (!ParseOptionsWithScript(argc, argv, o, error)) {
         std::cerr << "bistro: " << error << "\n" << UsageText();
         return kBadArguments;
     }
@@ -138,7 +160,22 @@ int main(int argc, char** argv) {
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
 
-    const int status = RunFirstScene(o, engine->world());
+    std::ofstream recordFile;
+    std::unique_ptr<Recorder> recorder;
+    if (!o.record.empty()) {
+        recordFile.open(o.record, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::cerr << "bistro: cannot write the recording " << o.record << "\n";
+            return kBadArguments;
+        }
+        // A run of quiet frames rewrites its own line, which a pipe or a terminal can't.
+        if (recordFile.tellp() == std::streampos(-1)) {
+            std::cerr << "bistro: the recording " << o.record << " must be a file (not a pipe or a terminal)\n";
+            return kBadArguments;
+        }
+        recorder = std::make_unique<Recorder>(recordFile);
+    }
+    const int status = RunFirstScene(o, engine->world(), recorder.get());
     WriteDumpedPrefs(o);
     Log::SetSink(nullptr);
     return status;

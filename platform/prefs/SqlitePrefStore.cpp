@@ -94,13 +94,15 @@ std::string FirstProblem(std::string report) {
 }
 
 // One error is enough to know the file is damaged, and stops the check early.
+// This is the first read of the file: a plain error here is a header SQLite
+// can't use ("unsupported file format"), so the file is damaged too.
 Outcome CheckIntegrity(sqlite3* db) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &raw, nullptr);
     LocalStatement statement(raw, sqlite3_finalize);
-    if (rc != SQLITE_OK) return {ProblemFor(rc), Reason(db)};
+    if (rc != SQLITE_OK) return {SchemaProblemFor(rc), Reason(db)};
     rc = sqlite3_step(raw);
-    if (rc != SQLITE_ROW) return {ProblemFor(rc), Reason(db)};
+    if (rc != SQLITE_ROW) return {SchemaProblemFor(rc), Reason(db)};
     auto first = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
     if (first != nullptr && std::strcmp(first, "ok") == 0) return {};
     return {Problem::Unreadable, "integrity check failed: " + FirstProblem(first ? first : "")};

@@ -146,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                       Damage{"Truncated",
                              [](const std::string& p) { WriteBytes(p, HealthyFileBytes(p).substr(0, 2 * 4096)); }},
+                      // A schema format past 4 in the header: SQLite calls the file an
+                      // "unsupported file format" as it first reads it.
+                      Damage{"UnknownSchemaFormat",
+                             [](const std::string& p) {
+                                 WriteBytes(p, Patched(HealthyFileBytes(p), 44, std::string("\0\0\0\x05", 4)));
+                             }},
                       Damage{"ColumnRenamed",
                              [](const std::string& p) {
                                  // Edits the table definition kept in the file, so the
