@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <variant>
@@ -139,4 +140,15 @@ std::string PrefsAsJson() {
         else out += JsonString(std::get<std::string>(value));
     }
     return out + "}\n";
+}
+
+bool WritePrefAssignments(const std::vector<std::string>& assignments) {
+    std::string error;
+    for (const std::string& a : assignments) {
+        if (!WritePrefAssignment(a, error)) {
+            std::cerr << "bistro: " << error << std::endl;
+            return false;
+        }
+    }
+    return true;
 }

@@ -88,17 +88,6 @@ Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
     return boot;
 }
 
-bool WriteSetPrefs(const Options& o) {
-    std::string error;
-    for (const std::string& p : o.setPrefs) {
-        if (!WritePrefAssignment(p, error)) {
-            std::cerr << "bistro: " << error << "\n";
-            return false;
-        }
-    }
-    return true;
-}
-
 // The recording's first line, once the screen size is known and before the
 // first scene opens: the store as the game finds it.
 void StartRecording(const Options& o, World& world, Recorder* recorder) {
@@ -156,7 +145,7 @@ int main(int argc, char** argv) {
     // Headless runs record their sound; a window plays it once the backend is open.
     RecordingAudioDevice recorded;
     std::unique_ptr<Engine> engine = StartEngine(BootFor(o, store.get(), o.headless ? &recorded : nullptr));
-    if (!WriteSetPrefs(o)) return kBadArguments;
+    if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
 

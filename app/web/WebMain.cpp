@@ -38,17 +38,6 @@ Boot BootFor(const Options& o, Page& page) {
     boot.registerGame = RegisterGame;
     return boot;
 }
-
-bool WriteSetPrefs(const Options& o) {
-    std::string error;
-    for (const std::string& p : o.setPrefs) {
-        if (!WritePrefAssignment(p, error)) {
-            std::cerr << "bistro: " << error << std::endl;
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +49,7 @@ int main(int argc, char** argv) {
     }
     Page* page = new Page;  // for the page's lifetime
     page->engine = StartEngine(BootFor(o, *page));
-    if (!WriteSetPrefs(o)) return kBadArguments;
+    if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     Log::SetSink([](const std::string& line) { std::cout << line << std::endl; });
     try {
         LoadSceneWithPlayers(o.scene);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -56,21 +57,33 @@ int CountPixels(const RgbaPicture& p, Box b, Test test) {
 
 int Luminance(const uint8_t* px) { return (px[0] * 3 + px[1] * 6 + px[2]) / 10; }
 
+// The screenshot at `path`, which must have the window's size.
+void LoadShot(const std::string& path, RgbaPicture& p) {
+    std::string error;
+    ASSERT_TRUE(PngFile::Load(path, p, error)) << error;
+    ASSERT_EQ(p.width, kWidth);
+    ASSERT_EQ(p.height, kHeight);
+}
+
+// How many pixels each colour (5 bits a channel) covers: a blank or one-colour
+// picture has few.
+std::map<uint32_t, int> ColourCounts(const RgbaPicture& p) {
+    std::map<uint32_t, int> colours;
+    for (size_t i = 0; i < p.rgba.size(); i += 4)
+        colours[(p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3)]++;
+    return colours;
+}
+
 TEST(GameScreenshotTest, TheGameSceneShowsItsKitchenHudAndCustomersInColour) {
     const std::string shot = Artifacts() + "/Game.png", dump = Artifacts() + "/Game-scene.json";
     int status = windowed_run::Run("Game", "--scene Game --set-pref gameMode=string:FREEPLAY",
                                    "wait 8\ndump-scene " + dump + "\nscreenshot " + shot + "\n");
     ASSERT_EQ(status, 0) << "see the run's log in " << Artifacts();
     RgbaPicture p;
-    std::string error;
-    ASSERT_TRUE(PngFile::Load(shot, p, error)) << error;
-    ASSERT_EQ(p.width, kWidth);
-    ASSERT_EQ(p.height, kHeight);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(shot, p));
 
     // Not blank: many colours, none covering most of the screen.
-    std::map<uint32_t, int> colours;
-    for (size_t i = 0; i < p.rgba.size(); i += 4)
-        colours[(p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3)]++;
+    const std::map<uint32_t, int> colours = ColourCounts(p);
     EXPECT_GT(colours.size(), 200u);
     int biggest = 0;
     for (auto [c, n] : colours) biggest = std::max(biggest, n);
@@ -105,15 +118,8 @@ TEST(GameScreenshotTest, AGameInProgressShowsThePattyOnTheGrillAndTheBeansBrewin
                               dump + "\nscreenshot " + shot + "\n");
     ASSERT_EQ(status, 0) << "see the run's log in " << Artifacts();
     RgbaPicture p;
-    std::string error;
-    ASSERT_TRUE(PngFile::Load(shot, p, error)) << error;
-    ASSERT_EQ(p.width, kWidth);
-    ASSERT_EQ(p.height, kHeight);
-
-    std::map<uint32_t, int> colours;
-    for (size_t i = 0; i < p.rgba.size(); i += 4)
-        colours[(p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3)]++;
-    EXPECT_GT(colours.size(), 200u);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(shot, p));
+    EXPECT_GT(ColourCounts(p).size(), 200u);
 
     // The raw patty lies red on the grey grate.
     float x, y;
