@@ -200,12 +200,14 @@ Routine CustomerController::leave() {
     if (isLeaving) co_return;
     isLeaving = true;
     gameObject()->SetTag(Tags::kUntagged);
+    departure.StepForward(*gameObject());
 
     StartRoutine(animate(Time::GameTime(), patience.patienceBarMain, 0.7f, 0.8f));
     co_await Seconds(0.3f);
     StartRoutine(animate(Time::GameTime(), order.requestBubble, 0.75f, 0.95f));
     co_await Seconds(0.4f);
 
+    departure.FadeOut(*gameObject(), kGoneX, walk.customerMoveSpeed);
     while (transform().position().x < kWalkOffLimitX) {
         const Vector3 p = walk.Step(transform().position(), Time::DeltaTime(), Time::GameTime());
         transform().SetPosition(p);

@@ -3,11 +3,12 @@
 // its patience runs down, takes what it is handed, pays or refuses, and walks
 // off, giving its seat back. The jobs are parts it owns: the order and its
 // bubble (CustomerOrder), the walk (CustomerWalk), patience and mood
-// (CustomerPatience), the reach tests (CustomerReach) and the payment
-// (CustomerPayment). Scene files set the parts' fields under the names listed
-// in Describe.
+// (CustomerPatience), the reach tests (CustomerReach), the payment
+// (CustomerPayment) and the look of its way out (CustomerDeparture). Scene
+// files set the parts' fields under the names listed in Describe.
 #include <vector>
 
+#include "customers/CustomerDeparture.h"
 #include "customers/CustomerOrder.h"
 #include "customers/CustomerPatience.h"
 #include "customers/CustomerPayment.h"
@@ -27,6 +28,7 @@ public:
     CustomerPatience patience;
     CustomerReach reach;
     CustomerPayment payment;
+    CustomerDeparture departure;
 
     // Set by the template: 1, 2 or 3 on the tutorial's customers.
     int tutorialCustomerID = 0;

@@ -299,6 +299,14 @@ void ProductMover::StackOnto(GameObject* plateObject) {
     transform().localPosition.x += plate->itemPositionAdjustment;
     plate->AddToDeliveryQueue(factoryID);
     KitchenPointer::SetColor(plateObject, KitchenPointer::plainTint);
+    ShowAsLayer();
+}
+
+void ProductMover::ShowAsLayer() {
+    GameObject* layer = layerLook.Get();
+    if (!layer) return;
+    layer->SetActive(true);
+    if (shape) shape->gameObject()->SetActive(false);
 }
 
 void ProductMover::PutOnGrill() {

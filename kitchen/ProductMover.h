@@ -18,6 +18,10 @@ class ProductMover : public Behaviour {
 public:
     // The ingredient's visible part; its material shows raw, cooked or burnt.
     Ref<Renderer> shape;
+    // The side-on layer the ingredient shows once it lies on a plate, drawn like
+    // its layer in the dish pictures of the order bubbles, so a plate's stack and
+    // a bubble compare layer by layer; hidden until then (optional).
+    Ref<GameObject> layerLook;
     // Ingredient id (the dispenser's factoryID); what a plate's queue records.
     int factoryID = 0;
     // Raw and not yet cooked.
@@ -57,6 +61,7 @@ public:
         f.Field("shape", &ProductMover::shape)
             .Field("beforeAfterMat", &ProductMover::beforeAfterMat)
             .Field("money3dText", &ProductMover::money3dText)
+            .Field("layerLook", &ProductMover::layerLook)
             .Field("minDeliveryDistance", &ProductMover::minDeliveryDistance)
             .Field("ingredientOverlayOffset", &ProductMover::ingredientOverlayOffset)
             .Field("offsetY", &ProductMover::offsetY)
@@ -80,6 +85,8 @@ private:
     void Highlight();
     // Stacks this ingredient onto a plate and adds its id to the plate's queue.
     void StackOnto(GameObject* plate);
+    // Swaps the dispenser's picture for the side-on layer, when there is one.
+    void ShowAsLayer();
     // Lays the ingredient on the grill, where it cooks and waits.
     void PutOnGrill();
     // The ends of the cooking: cooked on `station`, then burnt on the grill.
