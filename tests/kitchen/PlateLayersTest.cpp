@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "customers/CustomerController.h"
+#include "customers/ProductManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene_io/Templates.h"
 #include "tests/support/GameScene.h"
 
 namespace {
@@ -149,3 +151,45 @@ TEST_F(PlateLayers, LookAlikeIngredientsDifferInShape) {
 }
 
 }  // namespace
+
+namespace {
+// Every dish of the menu, as its template is named.
+const char* const kDishes[] = {"Dish-01-Cheeseburger",    "Dish-02-Plain-Burger",  "Dish-03-Cheese-Sandwich",
+                               "Dish-04-Garden-Salad",    "Dish-05-Veggie-Burger", "Dish-06-Bacon-Burger",
+                               "Dish-07-Egg-Sandwich",    "Dish-08-Pickle-Burger", "Dish-09-Deluxe-Burger",
+                               "Dish-10-Breakfast-Stack", "Dish-11-Bacon-Sandwich"};
+
+std::string IngredientTemplate(int id) {
+    return std::string("Ingredient-Type-") + (id < 10 ? "0" : "") + std::to_string(id);
+}
+
+// One dish's picture against the plate looks of its ingredients.
+void ExpectPictureMatchesPlateLooks(const std::string& dishName) {
+    GameObject* dish = Templates::Get(dishName);
+    ASSERT_NE(dish, nullptr) << dishName;
+    const ProductManager* recipe = dish->GetComponent<ProductManager>();
+    const Transform* picture = dish->transform().Find("Picture");
+    ASSERT_TRUE(recipe && picture) << dishName;
+    for (size_t n = 0; n < recipe->ingredientsIDs.size(); ++n) {
+        const int id = recipe->ingredientsIDs[n];
+        const std::string what =
+            dishName + " layer " + std::to_string(n + 1) + " (ingredient " + std::to_string(id) + ")";
+        const Transform* inPicture = picture->Find("Layer-" + std::to_string(n + 1));
+        ASSERT_NE(inPicture, nullptr) << what;
+        GameObject* ingredient = Templates::Get(IngredientTemplate(id));
+        ASSERT_NE(ingredient, nullptr) << what;
+        const Transform* layer = ingredient->transform().Find("Layer");
+        ASSERT_TRUE(layer && layer->childCount() == 1) << what << ": no plate look";
+        ExpectSameLook(LookOf(*layer->GetChild(0)), LookOf(*inPicture), what);
+    }
+}
+}  // namespace
+
+// The plate's look of each ingredient is kept in its own template and the dish
+// pictures draw the same layer again: every layer of every dish must match the
+// look its ingredient takes on a plate.
+TEST(EveryDishPicture, EachLayerIsTheLookItsIngredientTakesOnAPlate) {
+    GameScene h;
+    h.StartFreePlay();
+    for (const char* dish : kDishes) ExpectPictureMatchesPlateLooks(dish);
+}
