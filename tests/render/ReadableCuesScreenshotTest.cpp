@@ -83,12 +83,8 @@ View ViewOf(const Screen& screen, const std::string& dump, const std::string& lo
     return v;
 }
 
-struct Run {
-    std::string shot, dump, log;
-};
-
-// Runs the free-play game at seed 7 on `screen` with the script; the script's
-// own screenshots and dumps name their files from `base`.
+// Runs the free-play game at seed 7 on `screen` with the script (its log is
+// artifacts/NAME.log).
 int RunGame(const std::string& name, const Screen& screen, const std::string& script) {
     return windowed_run::Run(name, "--seed 7 --scene Game --set-pref gameMode=string:FREEPLAY --screen " + screen.Name(),
                              script);
