@@ -35,8 +35,11 @@ bool CustomerPatience::TutorialWaitsForPlayer() {
 }
 
 void CustomerPatience::ShowFill() {
+    // Patience may start above full (the third tutorial customer waits longer);
+    // the bar is drawn full then, never longer than its frame.
     if (patienceBarFgPivot)
-        patienceBarFgPivot->transform().localScale = Vector3(1, currentCustomerPatience / customerPatience, 100);
+        patienceBarFgPivot->transform().localScale =
+            Vector3(1, std::min(1.0f, currentCustomerPatience / customerPatience), 100);
 }
 
 void CustomerPatience::ShowBar(bool shown) {

@@ -17,7 +17,7 @@ public:
     std::vector<Material> customerMoods;  // body looks: content, impatient, paying, refusing
     Ref<GameObject> customerBody;         // shows the mood and the reach tint
     Ref<GameObject> patienceBarMain;
-    Ref<GameObject> patienceBarFgPivot;                // the fill, scaled in y by the patience left
+    Ref<GameObject> patienceBarFgPivot;                // the fill, scaled in y by the patience left (at most 1)
     Ref<Renderer> patienceBarBody;                     // the fill's look
     std::vector<Material> availablePatienceBarColors;  // above half, above a quarter, the rest
     // One mark per bar colour, shown only with its colour, so the stages differ

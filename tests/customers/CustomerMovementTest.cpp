@@ -157,9 +157,11 @@ TEST_F(CustomerMovementTest, TheThirdTutorialCustomerWaitsFor140Units) {
     const Material before = BarLook(c);
     h.Frames(1);
     EXPECT_NEAR(c->patience.currentCustomerPatience, 140, 0.05f);
-    EXPECT_NEAR(c->patience.patienceBarFgPivot->transform().localScale.y, 140.0f / c->patience.customerPatience, 0.01f);
+    EXPECT_FLOAT_EQ(c->patience.patienceBarFgPivot->transform().localScale.y, 1)
+        << "above full patience the bar is drawn full, not longer than its frame";
     h.Seconds(10);
     EXPECT_NEAR(c->patience.currentCustomerPatience, 140 - 12, 0.1f) << "1.2 units a second: about 116.7 s in all";
+    EXPECT_FLOAT_EQ(c->patience.patienceBarFgPivot->transform().localScale.y, 1);
     EXPECT_EQ(BarLook(c), before) << "above full patience the colour stays as it was";
     EXPECT_EQ(c->patience.moodIndex, 0);
     EXPECT_FALSE(c->isLeaving);

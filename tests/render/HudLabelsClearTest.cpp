@@ -1,0 +1,68 @@
+// Labels that must not sit on one another, on every screen shape: the
+// "TUTORIAL" sign clear of the top bar and its goal figure, and on the career
+// map each button's coin clear of the reward it stands for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/RectTransform.h"
+#include "tests/support/GameScene.h"
+
+namespace {
+
+struct Shape {
+    int width, height;
+};
+void PrintTo(const Shape& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect ScreenRectOf(const GameScene& h, const std::string& name) {
+    return h.Find(name)->GetComponent<RectTransform>()->ScreenRect();
+}
+
+class HudLabelsClear : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(HudLabelsClear, TheTutorialSignSitsUnderTheTopBar) {
+    GameScene h(GetParam().width, GetParam().height);
+    h.StartTutorial();
+    h.Frames(2);
+    ASSERT_TRUE(h.Find("TutorialModeIndicator")->activeInHierarchy());
+    const Rect sign = ScreenRectOf(h, "TutorialModeIndicator");
+    const Rect bar = ScreenRectOf(h, "TopBar");
+    EXPECT_GE(sign.y, bar.y + bar.height) << "the sign's top at " << sign.y << ", the bar's bottom at "
+                                          << bar.y + bar.height;
+    EXPECT_FALSE(Overlap(sign, ScreenRectOf(h, "MissionText")));
+}
+
+TEST_P(HudLabelsClear, EachMapButtonsCoinStandsBesideItsReward) {
+    GameScene h(GetParam().width, GetParam().height);
+    h.Load("LevelSelection");
+    h.Frames(2);
+    int buttons = 0;
+    for (int id = 1; GameObject* button = GameObject::Find("MissionButton-" + std::to_string(id)); ++id, ++buttons) {
+        auto rectOf = [&](const char* child) {
+            Transform* t = button->transform().Find(child);
+            EXPECT_NE(t, nullptr) << button->name() << " has no " << child;
+            return t ? t->gameObject()->GetComponent<RectTransform>()->ScreenRect() : Rect{};
+        };
+        const Rect coin = rectOf("PrizeIcon"), reward = rectOf("Prize");
+        // The reward's digits start at its left edge: the coin ends before it,
+        // close enough to be read with it, on the same line.
+        EXPECT_LE(coin.x + coin.width, reward.x) << button->name() << ": the coin covers the reward's first digit";
+        EXPECT_LT(reward.x - (coin.x + coin.width), coin.width) << button->name() << ": the coin strays from its reward";
+        EXPECT_TRUE(coin.y < reward.y + reward.height && reward.y < coin.y + coin.height) << button->name();
+    }
+    EXPECT_GE(buttons, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLabelsClear,
+                         ::testing::Values(Shape{540, 900}, Shape{1080, 1800}, Shape{1280, 720}, Shape{1080, 2400}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
