@@ -127,7 +127,8 @@ TEST_P(ScreenShapeTest, NothingPickableIsCutByAnEdge) {
 void PrintTo(const Shape& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapeTest,
-                         ::testing::Values(Shape{540, 900}, Shape{1080, 1800}, Shape{1280, 720}, Shape{1080, 2400}),
+                         ::testing::Values(Shape{540, 900}, Shape{1080, 1800}, Shape{1280, 720}, Shape{1080, 2400},
+                                           Shape{1080, 1920}),
                          [](const ::testing::TestParamInfo<Shape>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
