@@ -11,6 +11,7 @@
 
 #include "app/BackKey.h"
 #include "app/FocusPause.h"
+#include "app/GameStateDump.h"
 #include "app/Options.h"
 #include "app/PointerLine.h"
 #include "app/PrefText.h"
@@ -402,7 +403,7 @@ void ScriptRunner::SetPref(const Words& w) {
 
 void ScriptRunner::DumpScene(const Words& w) {
     std::ofstream out(w[1]);
-    out << DumpSceneJson();
+    out << DumpSceneJson(&GameStateDump::Of);
     if (!out) Fail("could not write " + w[1]);
 }
 

@@ -11,9 +11,21 @@ namespace {
 double Round(float v) { return std::round(static_cast<double>(v) * 1e4) / 1e4; }
 
 Json Numbers(Vector3 v) { return Json::array({Round(v.x), Round(v.y), Round(v.z)}); }
+
+// The extra fields of `o`, after its own; a clashing name is left out.
+void AddExtra(Json& entry, const GameObject& o, const DumpExtra& extra) {
+    if (!extra) return;
+    const DumpValue fields = extra(o);
+    const auto* keyed = std::get_if<DumpValue::Keyed>(&fields.value());
+    if (!keyed) return;
+    for (const auto& [key, value] : *keyed)
+        if (!entry.contains(key)) entry[key] = Json::parse(value.Text());
+}
 }  // namespace
 
-std::string DumpSceneJson() {
+std::string DumpSceneJson() { return DumpSceneJson(DumpExtra()); }
+
+std::string DumpSceneJson(const DumpExtra& extra) {
     // One object per line, so a dump can be read, grepped and diffed.
     std::string out = "[";
     const char* separator = "\n  ";
@@ -27,6 +39,7 @@ std::string DumpSceneJson() {
                       {"position", Numbers(o->transform().position())},
                       {"scale", Numbers(o->transform().lossyScale())},
                       {"components", components}};
+        AddExtra(entry, *o, extra);
         out += separator + entry.dump();
         separator = ",\n  ";
     }

@@ -30,5 +30,23 @@ TEST_F(SceneDumpTest, EveryLiveObjectWithWorldValuesAndNoTemplates) {
               "\n]\n");
 }
 
+// Fields added by the caller go after an object's own, which they never replace.
+TEST_F(SceneDumpTest, ExtraFieldsFollowTheObjectsOwnAndNeverReplaceThem) {
+    GameObject::Create("Plain");
+    GameObject::Create("Label");
+    const std::string dump = DumpSceneJson([](const GameObject& o) {
+        if (o.name() != "Label") return DumpValue();
+        return DumpValue::Fields().Set("name", "Other").Set("text", "Hi \"there\"");
+    });
+    EXPECT_EQ(dump,
+              "[\n"
+              R"(  {"path":"Plain","name":"Plain","tag":"Untagged","active":true,"position":[0.0,0.0,0.0],)"
+              R"("scale":[1.0,1.0,1.0],"components":[]},)"
+              "\n"
+              R"(  {"path":"Label","name":"Label","tag":"Untagged","active":true,"position":[0.0,0.0,0.0],)"
+              R"("scale":[1.0,1.0,1.0],"components":[],"text":"Hi \"there\""})"
+              "\n]\n");
+}
+
 }  // namespace
 }  // namespace scene_io_test

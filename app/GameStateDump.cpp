@@ -1,0 +1,72 @@
+#include "app/GameStateDump.h"
+
+#include <vector>
+
+#include "common/GameState.h"
+#include "customers/CustomerController.h"
+#include "game/MainGameController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/ObjectPath.h"
+#include "platform/core/World.h"
+#include "platform/render/TextLabel.h"
+
+namespace {
+std::vector<const CustomerController*> Customers() {
+    std::vector<const CustomerController*> found;
+    for (GameObject* o : World::Current().AllObjects())
+        if (!o->IsDestroyed())
+            if (const auto* c = o->GetComponent<CustomerController>()) found.push_back(c);
+    return found;
+}
+
+DumpValue Seats(const std::vector<bool>& free) {
+    const std::vector<const CustomerController*> customers = Customers();
+    DumpValue seats = DumpValue::List();
+    for (int seat = 0; seat < static_cast<int>(free.size()); ++seat) {
+        DumpValue sitter;
+        for (const CustomerController* c : customers)
+            if (c->mySeat == seat) sitter = ObjectPath(*c->gameObject());
+        seats.Add(DumpValue::Fields().Set("seat", seat).Set("free", static_cast<bool>(free[seat])).Set("customer", sitter));
+    }
+    return seats;
+}
+
+DumpValue Game(const MainGameController& controller) {
+    const GameSession& session = Session();
+    return DumpValue::Fields()
+        .Set("moneyMade", session.totalMoneyMade)
+        .Set("target", session.requiredBalance)
+        .Set("penalties", session.totalPenalties)
+        .Set("seats", Seats(controller.availableSeatForCustomers));
+}
+
+DumpValue Order(const CustomerOrder& order) {
+    DumpValue ingredients = DumpValue::List();
+    for (int id : order.productIngredientsIDs) ingredients.Add(id);
+    return DumpValue::Fields()
+        .Set("dish", order.customerNeeds)
+        .Set("ingredients", ingredients)
+        .Set("drink", order.customerSideReq)
+        .Set("drinkOnly", order.isOnlyAskingForDrink);
+}
+
+DumpValue Customer(const CustomerController& c) {
+    return DumpValue::Fields()
+        .Set("customerName", c.order.customerName)
+        .Set("seat", c.mySeat)
+        .Set("onSeat", c.isOnSeat)
+        .Set("leaving", c.isLeaving)
+        .Set("patience", c.patience.currentCustomerPatience)
+        .Set("fullPatience", c.patience.customerPatience)
+        .Set("order", Order(c.order));
+}
+}  // namespace
+
+DumpValue GameStateDump::Of(const GameObject& o) {
+    DumpValue fields;
+    if (o.IsDestroyed()) return fields;
+    if (const auto* label = o.GetComponent<TextLabel>()) fields.Set("text", label->text);
+    if (const auto* controller = o.GetComponent<MainGameController>()) fields.Set("game", Game(*controller));
+    if (const auto* customer = o.GetComponent<CustomerController>()) fields.Set("customer", Customer(*customer));
+    return fields;
+}
