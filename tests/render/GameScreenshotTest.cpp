@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "platform/backends/sdl/PngFile.h"
@@ -15,25 +13,10 @@
 namespace {
 
 using windowed_run::Artifacts;
+using windowed_run::DumpedPosition;
 using windowed_run::kHeight;
 using windowed_run::kWidth;
 constexpr float kCameraSize = 5.05f;  // the Game scene's camera on a 5:3 screen
-
-// The world position of an object, read from the runner's scene dump.
-bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y) {
-    std::ifstream f(dump);
-    std::string line;
-    const std::regex pos("\"position\":\\[(-?[0-9.e-]+),(-?[0-9.e-]+),");
-    while (std::getline(f, line)) {
-        if (line.find("\"name\":\"" + name + "\"") == std::string::npos) continue;
-        std::smatch m;
-        if (!std::regex_search(line, m, pos)) return false;
-        x = std::stof(m[1]);
-        y = std::stof(m[2]);
-        return true;
-    }
-    return false;
-}
 
 struct Box {
     int x0, y0, x1, y1;

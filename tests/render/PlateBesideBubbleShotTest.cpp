@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <regex>
 #include <string>
 
 #include "platform/backends/sdl/PngFile.h"
@@ -14,24 +12,10 @@
 namespace {
 
 using windowed_run::Artifacts;
+using windowed_run::DumpedPosition;
 using windowed_run::kHeight;
 using windowed_run::kWidth;
 constexpr float kCameraSize = 5.05f;  // the Game scene's camera on a 5:3 screen
-
-bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y) {
-    std::ifstream f(dump);
-    std::string line;
-    const std::regex pos("\"position\":\\[(-?[0-9.e-]+),(-?[0-9.e-]+),");
-    while (std::getline(f, line)) {
-        if (line.find("\"name\":\"" + name + "\"") == std::string::npos) continue;
-        std::smatch m;
-        if (!std::regex_search(line, m, pos)) return false;
-        x = std::stof(m[1]);
-        y = std::stof(m[2]);
-        return true;
-    }
-    return false;
-}
 
 // Pixels near colour (r, g, b) in a square of half size `half` world units around (wx, wy).
 int PixelsLike(const RgbaPicture& p, float wx, float wy, float half, int r, int g, int b) {

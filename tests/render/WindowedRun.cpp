@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 namespace windowed_run {
 
@@ -23,6 +24,21 @@ int Run(const std::string& name, const std::string& args, const std::string& scr
                       name + ".log 2>&1";
     int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y) {
+    std::ifstream f(dump);
+    std::string line;
+    const std::regex pos("\"position\":\\[(-?[0-9.e-]+),(-?[0-9.e-]+),");
+    while (std::getline(f, line)) {
+        if (line.find("\"name\":\"" + name + "\"") == std::string::npos) continue;
+        std::smatch m;
+        if (!std::regex_search(line, m, pos)) return false;
+        x = std::stof(m[1]);
+        y = std::stof(m[2]);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace windowed_run

@@ -15,5 +15,8 @@ std::string Artifacts();
 // own NAME, so runs in parallel never share a file. The run keeps its
 // preferences in memory: it never touches the player's save.
 int Run(const std::string& name, const std::string& args, const std::string& script);
+// The world x and y of the object named `name` in a scene dump the run wrote;
+// false when the dump has no such object.
+bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y);
 
 }  // namespace windowed_run
