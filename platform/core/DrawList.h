@@ -44,3 +44,21 @@ struct DrawList {
     // World items first (far to near), then each canvas's UI items (ui = true).
     std::vector<DrawItem> items;
 };
+
+// Whether two items draw the same pixels (the object that made them aside).
+inline bool SameLook(const DrawItem& a, const DrawItem& b) {
+    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+           a.rotation == b.rotation && a.color == b.color && a.texture == b.texture &&
+           a.textureOffset == b.textureOffset && a.text == b.text && a.align == b.align;
+}
+
+// Whether two frames draw the same pixels: same screen, clear colour and items.
+// A backend that sees the same frame again need not draw it.
+inline bool SameFrame(const DrawList& a, const DrawList& b) {
+    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
+        a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i)
+        if (!SameLook(a.items[i], b.items[i])) return false;
+    return true;
+}

@@ -43,22 +43,9 @@ public:
     // Past this share of the screen, redrawing everything is as cheap.
     static constexpr double kFullRedrawShare = 0.6;
 
-    // Whether two items draw the same pixels (the object name and the ui flag do not show).
-    static bool SameLook(const DrawItem& a, const DrawItem& b) {
-        return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
-               a.rotation == b.rotation && a.color == b.color && a.texture == b.texture &&
-               a.textureOffset == b.textureOffset && a.text == b.text && a.align == b.align;
-    }
+    static bool SameLook(const DrawItem& a, const DrawItem& b) { return ::SameLook(a, b); }
 
-    // Whether two frames draw the same pixels: same screen, clear colour and items.
-    static bool SameFrame(const DrawList& a, const DrawList& b) {
-        if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
-            a.items.size() != b.items.size())
-            return false;
-        for (size_t i = 0; i < a.items.size(); ++i)
-            if (!SameLook(a.items[i], b.items[i])) return false;
-        return true;
-    }
+    static bool SameFrame(const DrawList& a, const DrawList& b) { return ::SameFrame(a, b); }
 
     // A fingerprint of what SameLook compares: items that look the same hash the same.
     static uint64_t LookHash(const DrawItem& item) {

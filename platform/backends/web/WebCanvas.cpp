@@ -2,23 +2,6 @@
 
 #include "platform/backends/web/WebImports.h"
 
-namespace {
-bool SameLook(const DrawItem& a, const DrawItem& b) {
-    return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
-           a.rotation == b.rotation && a.color == b.color && a.texture == b.texture &&
-           a.textureOffset == b.textureOffset && a.text == b.text && a.align == b.align;
-}
-}  // namespace
-
-bool WebCanvas::SameFrame(const DrawList& a, const DrawList& b) {
-    if (a.screenWidth != b.screenWidth || a.screenHeight != b.screenHeight || !(a.clearColor == b.clearColor) ||
-        a.items.size() != b.items.size())
-        return false;
-    for (size_t i = 0; i < a.items.size(); ++i)
-        if (!SameLook(a.items[i], b.items[i])) return false;
-    return true;
-}
-
 bool WebCanvas::Present(const DrawList& list) {
     if (shown_ && SameFrame(list, last_)) return false;
     last_ = list;

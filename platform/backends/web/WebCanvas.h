@@ -18,9 +18,6 @@ public:
     // The canvas lost its pixels (it was resized): the next Present draws.
     void Invalidate() { shown_ = false; }
 
-    // Whether two frames show the same pixels (object names do not show).
-    static bool SameFrame(const DrawList& a, const DrawList& b);
-
 private:
     void Encode(const DrawItem& item, float* out);
 
