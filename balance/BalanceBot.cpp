@@ -66,7 +66,7 @@ bool BalanceBot::TendGrill(const Scene& s) {
         return true;
     }
     if (s.grill.state != State::Ready) return false;
-    for (const Plan* p : Urgent(s)) {
+    for (const Plan* p : InTurn()) {
         const SeenPlate* plate = PlateNamed(s, p->plate);
         if (!plate) continue;
         const size_t placed = plate->content.size();
@@ -79,7 +79,7 @@ bool BalanceBot::TendGrill(const Scene& s) {
 }
 
 bool BalanceBot::DeliverDish(const Scene& s) {
-    for (const Plan* p : Urgent(s)) {
+    for (const Plan* p : InTurn()) {
         const SeenPlate* plate = PlateNamed(s, p->plate);
         if (plate && plate->onCounter && plate->content == p->dish) {
             // Let go right on the customer the dish is for, not on a neighbour.
@@ -103,7 +103,7 @@ bool BalanceBot::StartCoffee(const Scene& s) {
 
 bool BalanceBot::StartGrilling(const Scene& s) {
     if (s.grill.state != State::Empty) return false;
-    for (const Plan* p : Urgent(s)) {
+    for (const Plan* p : InTurn()) {
         const SeenPlate* plate = PlateNamed(s, p->plate);
         const size_t raw = plate ? NextRaw(p->dish, plate->content.size()) : p->dish.size();
         if (raw < p->dish.size()) {
@@ -115,7 +115,7 @@ bool BalanceBot::StartGrilling(const Scene& s) {
 }
 
 bool BalanceBot::StackReady(const Scene& s) {
-    for (const Plan* p : Urgent(s)) {
+    for (const Plan* p : InTurn()) {
         const SeenPlate* plate = PlateNamed(s, p->plate);
         if (!plate) continue;
         const size_t placed = plate->content.size();
@@ -202,13 +202,10 @@ bool BalanceBot::TrashUnwanted(const Scene& s) {
     return false;
 }
 
-std::vector<const BalanceBot::Plan*> BalanceBot::Urgent(const Scene& s) const {
-    std::vector<const Plan*> urgent;
-    for (const Plan& p : plans_) urgent.push_back(&p);
-    std::stable_sort(urgent.begin(), urgent.end(), [&](const Plan* a, const Plan* b) {
-        return Seen(s, a->customer)->patience < Seen(s, b->customer)->patience;
-    });
-    return urgent;
+std::vector<const BalanceBot::Plan*> BalanceBot::InTurn() const {
+    std::vector<const Plan*> inTurn;
+    for (const Plan& p : plans_) inTurn.push_back(&p);
+    return inTurn;
 }
 
 bool BalanceBot::IsTaken(const Ref<GameObject>& who) const {

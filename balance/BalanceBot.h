@@ -50,8 +50,9 @@ private:
     std::string PlateFor(const Scene& s, const std::vector<int>& dish) const;
     bool TrashUnwanted(const Scene& s);
 
-    // The plans, the customer with the least patience first.
-    std::vector<const Plan*> Urgent(const Scene& s) const;
+    // The plans in the order their customers were taken on: the oldest dish is
+    // finished first, and the others fill the time it waits for the grill.
+    std::vector<const Plan*> InTurn() const;
     bool IsTaken(const Ref<GameObject>& who) const;
     bool HasPlan(const std::string& plate) const;
     const SeenCustomer* Seen(const Scene& s, const Ref<GameObject>& who) const;
