@@ -97,7 +97,8 @@ LevelResult PlayLevel(int level, uint32_t seed, const BalancePace& pace) {
     if (SceneManager::ActiveSceneName() != "Game")
         throw std::runtime_error(Where(level) + "the tap on its button did not open the game");
 
-    BalanceBot bot(table.pointer(), [&](int n) { table.Frames(n); }, pace);
+    BalanceBot bot(
+        table.pointer(), [&](int n) { table.Frames(n); }, pace);
     const float until = static_cast<float>(result.limit) + 2;
     while (!Session().gameIsFinished && Time::SinceSceneLoad() < until) bot.Act();
 

@@ -10,10 +10,10 @@
 struct LevelResult {
     int level = 0;
     uint32_t seed = 0;
-    int goal = 0;     // the level's money target
-    int limit = 0;    // its time limit, in seconds
+    int goal = 0;   // the level's money target
+    int limit = 0;  // its time limit, in seconds
     bool won = false;
-    int money = 0;    // made by the end (or when the goal was met)
+    int money = 0;         // made by the end (or when the goal was met)
     float timeToGoal = 0;  // seconds since the game scene opened, when won
     int stars = 0;
     int paid = 0;     // customers who paid

@@ -1,5 +1,6 @@
 #include "balance/KitchenView.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/Tags.h"
@@ -104,7 +105,8 @@ std::vector<SeenPlate> Plates() {
         GameObject* o = GameObject::Find(name);
         auto* p = o ? o->GetComponent<PlateController>() : nullptr;
         if (!p) continue;
-        seen.push_back({name, p->initialPosition, p->deliveryQueueItemsContent, p->canDeliverOrder && !p->isReadyToServe});
+        seen.push_back(
+            {name, p->initialPosition, p->deliveryQueueItemsContent, p->canDeliverOrder && !p->isReadyToServe});
     }
     return seen;
 }

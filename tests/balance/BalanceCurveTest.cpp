@@ -34,8 +34,8 @@ class BalanceCurve : public testing::TestWithParam<CurvePoint> {};
 TEST_P(BalanceCurve, HoldsItsShape) {
     const CurvePoint& c = GetParam();
     const LevelResult r = PlayLevel(c.level, c.seed, c.pace);
-    EXPECT_EQ(r.won, c.wins) << c.what << ": mission " << c.level << " at " << c.pace.Describe() << ", seed "
-                             << c.seed << ", made $" << r.money << " of $" << r.goal;
+    EXPECT_EQ(r.won, c.wins) << c.what << ": mission " << c.level << " at " << c.pace.Describe() << ", seed " << c.seed
+                             << ", made $" << r.money << " of $" << r.goal;
     if (c.wins && r.won)
         EXPECT_EQ(r.stars, c.stars) << c.what << ": goal met at " << r.timeToGoal << " s of " << r.limit;
 }

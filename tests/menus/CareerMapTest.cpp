@@ -173,12 +173,13 @@ TEST(CareerMapTest, EveryLevelCanBeWonWithItsOwnDishes) {
         {7, "Dish-07-Egg-Sandwich"},     {8, "Dish-08-Pickle-Burger"},  {9, "Dish-09-Deluxe-Burger"},
         {10, "Dish-10-Breakfast-Stack"}, {11, "Dish-11-Bacon-Sandwich"}};
     int dearestDrink = 0, longestTip = 0;
-    for (const char* drink : {"SideRequest-Type-01", "SideRequest-Type-02", "SideRequest-Type-03", "SideRequest-Type-04"})
+    for (const char* drink :
+         {"SideRequest-Type-01", "SideRequest-Type-02", "SideRequest-Type-03", "SideRequest-Type-04"})
         dearestDrink = std::max(dearestDrink, Templates::Get(drink)->GetComponent<SideRequestMover>()->sideReqPrice);
     for (const char* who : {"Customer-Ann", "Customer-Ben", "Customer-Chef", "Customer-Gran", "Customer-Kid"})
-        longestTip = std::max(longestTip, static_cast<int>(Templates::Get(who)
-                                                               ->GetComponent<CustomerController>()
-                                                               ->patience.customerPatience));
+        longestTip = std::max(
+            longestTip,
+            static_cast<int>(Templates::Get(who)->GetComponent<CustomerController>()->patience.customerPatience));
     for (int id = 1; id <= 12; ++id) {
         const MissionButtonController* level = Level(id);
         ASSERT_NE(level, nullptr) << "level " << id;
