@@ -260,6 +260,13 @@ TEST_F(ScenePartsTest, APartNameIsNeverAPath) {
     EXPECT_TRUE(Mentions(LoadError("BadPart.json"), "BadPart.json: \"include\" has \"../Other\""));
 }
 
+TEST_F(ScenePartsTest, AKeyframeWithANumberRefusedElsewhereStopsTheLoadNamingFileAndObject) {
+    const std::string message = LoadError("BadKeyframe.json");
+    EXPECT_TRUE(Mentions(message, "BadKeyframe.json: object \"Hint/Finger\", component \"Animator\", field \"stateKeys"));
+    EXPECT_TRUE(Mentions(message, "\"alpha=nan\" is not KEY=NUMBERS"));
+    EXPECT_EQ(GameObject::Find("Hint"), nullptr) << "no part of the scene is left";
+}
+
 TEST_F(ScenePartsTest, AnUnknownAudioClipNameIsATypo) {
     EXPECT_TRUE(Mentions(LoadError("BadClip.json"),
                          "object \"Probe\", component \"IoProbe\", field \"clip\": no audio clip named \"coiin\""));
