@@ -420,9 +420,9 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     // the list filled last time, untouched since.
     inPlace_ = &list == lastList_ && list.items.size() == lastSize_ && sortedDepths_.size() <= lastSize_;
     if (!inPlace_) sortedDepths_.clear();
-    namesStand_ = inPlace_ && lastMark_ == world.Hierarchy() && lastRenames_ == GameObject::Renames();
+    namesStand_ = inPlace_ && lastMark_ == world.Hierarchy() && lastRenames_ == world.Renames();
     lastMark_ = world.Hierarchy();
-    lastRenames_ = GameObject::Renames();
+    lastRenames_ = world.Renames();
     const std::vector<GameObject*>& roots = roots_.Of(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;
