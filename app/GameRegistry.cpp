@@ -26,6 +26,7 @@
 #include "platform/scene_io/SceneTags.h"
 #include "presentation/ButtonStateController.h"
 #include "presentation/CoinReward.h"
+#include "presentation/ComfortSettings.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
@@ -125,4 +126,5 @@ void RegisterGame() {
     RegisterScenes();
     for (const char* tag : Tags::kAll) SceneTags::Register(tag);
     InstallGameState();
+    ComfortSettings::Install();
 }
