@@ -1,4 +1,4 @@
-#include "tests/render/WindowedRun.h"
+#include "tests/screenshots/WindowedRun.h"
 
 #include <sys/wait.h>
 

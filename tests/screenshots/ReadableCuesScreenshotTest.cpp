@@ -17,8 +17,8 @@
 
 #include "platform/backends/sdl/PngFile.h"
 #include "platform/core/NumberText.h"
-#include "tests/render/PictureMeasures.h"
-#include "tests/render/WindowedRun.h"
+#include "tests/screenshots/PictureMeasures.h"
+#include "tests/screenshots/WindowedRun.h"
 
 namespace {
 
