@@ -1,6 +1,7 @@
 #include "app/GameRegistry.h"
 
 #include "common/GameState.h"
+#include "common/SceneNames.h"
 #include "common/Tags.h"
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
@@ -21,9 +22,11 @@
 #include "menus/ShopItemProperties.h"
 #include "menus/UIController.h"
 #include "platform/core/ComponentRegistry.h"
+#include "platform/scene_io/SceneManager.h"
 #include "platform/scene_io/SceneTags.h"
 #include "presentation/ButtonStateController.h"
 #include "presentation/CoinReward.h"
+#include "presentation/ComfortSettings.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
@@ -91,6 +94,16 @@ void RegisterAudio() {
     ComponentRegistry::Register<ButtonStateController>("ButtonStateController");
 }
 
+// Each scene of the game and its file under assets/scenes/.
+void RegisterScenes() {
+    SceneManager::RegisterScene(SceneNames::kInit, "Init.json");
+    SceneManager::RegisterScene(SceneNames::kMenu, "Menu.json");
+    SceneManager::RegisterScene(SceneNames::kLevelSelection, "LevelSelection.json");
+    SceneManager::RegisterScene(SceneNames::kShop, "Shop.json");
+    SceneManager::RegisterScene(SceneNames::kBuyCoinPack, "BuyCoinPack.json");
+    SceneManager::RegisterScene(SceneNames::kGame, "Game.json");
+}
+
 void RegisterEffects() {
     ComponentRegistry::Register<CoinReward>("CoinReward");
     ComponentRegistry::Register<TextMeshController>("TextMeshController");
@@ -110,6 +123,8 @@ void RegisterGame() {
     RegisterMenus();
     RegisterAudio();
     RegisterEffects();
+    RegisterScenes();
     for (const char* tag : Tags::kAll) SceneTags::Register(tag);
     InstallGameState();
+    ComfortSettings::Install();
 }

@@ -29,15 +29,15 @@ const char* UsageText() {
            "              [--seed N] [--screen WxH] [--script PATH|-] [--seconds S] [--dump-prefs PATH]\n"
            "              [--shuffle-ticks] [--scene-file NAME=PATH]...\n"
            "              [--renderer accelerated|software] [--software-renderer]\n"
-           "              [--check-invariants] [--record PATH]\n";
+           "              [--check-invariants] [--record PATH]\n"
+           "       bistro --list-scenes\n";
 }
 
 const char* HelpText() {
     return "\n"
            "Starts Bistro Rush in a window at the main menu. Options:\n"
            "  --headless              run without a window; the game's log goes to standard output\n"
-           "  --scene NAME            open scene NAME first (Init, Menu, LevelSelection, Shop,\n"
-           "                          BuyCoinPack or Game) instead of Init\n"
+           "  --scene NAME            open scene NAME first (one of --list-scenes) instead of Init\n"
            "  --prefs PATH|:memory:   keep settings and progress in PATH, or in memory only (nothing saved);\n"
            "                          headless runs use :memory: unless told otherwise\n"
            "  --set-pref KEY=TYPE:VALUE  store a setting before the first scene; TYPE is int, float or\n"
@@ -55,6 +55,7 @@ const char* HelpText() {
            "  --software-renderer     the same as --renderer software\n"
            "  --check-invariants      check the game's rules after every frame; a broken one ends the run (status 3)\n"
            "  --record PATH           write what is played in the window to PATH as a script that replays it\n"
+           "  --list-scenes           print the name of every scene of the game, one a line, and exit\n"
            "  -h, --help              show this help and exit\n"
            "Keys: Escape (a phone's Back key) pauses a game or resumes it, and goes back from a menu.\n";
 }
@@ -66,6 +67,7 @@ bool ReadFlag(const std::string& a, Options& o) {
     else if (a == "--shuffle-ticks") o.shuffleTicks = true;
     else if (a == "--software-renderer") o.renderer = "software";
     else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--list-scenes") o.listScenes = true;
     else if (a == "--check-invariants") o.checkInvariants = true;
     else return false;
     return true;

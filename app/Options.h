@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "common/SceneNames.h"
+
 // The longest stretch of game time one option or script step may ask for.
 constexpr int kLongestRunSeconds = 24 * 60 * 60;
 constexpr int kLongestRunFrames = kLongestRunSeconds * 60;
 
 struct Options {
     bool headless = false;
-    std::string scene = "Init";
+    std::string scene = SceneNames::kInit;
     std::string prefsPath;                // empty: the default for the mode
     std::vector<std::string> setPrefs;    // KEY=TYPE:VALUE
     std::vector<std::string> sceneFiles;  // NAME=PATH, extra scenes for tests
@@ -24,6 +26,7 @@ struct Options {
     std::string renderer;  // "accelerated", "software", or "" for the faster
     std::string record;    // the script the game is recorded to, as it is played
     bool help = false;
+    bool listScenes = false;  // print the game's scenes and exit
     bool checkInvariants = false;  // check the game's rules after every frame
 };
 

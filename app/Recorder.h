@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "app/PointerDriver.h"
+#include "common/SceneNames.h"
 #include "platform/core/PointerFrame.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/prefs/PrefStore.h"
 
 // What a recorded game started from.
 struct RecordStart {
-    std::string scene = "Init";
+    std::string scene = SceneNames::kInit;
     uint32_t seed = 1;
     int screenWidth = 1080, screenHeight = 1800;
     bool shuffleTicks = false;

@@ -103,6 +103,15 @@ void StartRecording(const Options& o, World& world, Recorder* recorder) {
     recorder->Start(start);
 }
 
+// The scenes the game registers, one a line, for scripts that visit each of them.
+int ListScenes() {
+    Boot boot;
+    boot.registerGame = RegisterGame;
+    std::unique_ptr<Engine> engine = StartEngine(boot);
+    for (const std::string& name : SceneManager::KnownScenes()) std::cout << name << "\n";
+    return 0;
+}
+
 // Opens the first scene and plays it, headless or in a window.
 int RunFirstScene(const Options& o, World& world, Recorder* recorder) {
     try {
@@ -140,6 +149,7 @@ int main(int argc, char** argv) {
         std::cout << UsageText() << HelpText();
         return 0;
     }
+    if (o.listScenes) return ListScenes();
 
     std::unique_ptr<PrefStore> store = OpenStore(o);
     // Headless runs record their sound; a window plays it once the backend is open.

@@ -37,6 +37,10 @@ inline constexpr const char* kAvailableProducts = "availableProducts";
 inline constexpr const char* kCanUseCandy = "canUseCandy";
 // int environment of the current level: 0 or 1.
 inline constexpr const char* kLevelLocation = "levelLocation";
+// int, 1 = every text is drawn larger; 0 (the default when absent) = as designed.
+inline constexpr const char* kLargerTextState = "LargerTextState";
+// int, 1 = nothing bobs, pulses or shakes on its own; 0 (the default when absent) = it does.
+inline constexpr const char* kReducedMotionState = "ReducedMotionState";
 
 // float seconds of the latest win of level `levelId`; absent until won.
 inline std::string LevelKey(int levelId) { return "Level-" + std::to_string(levelId); }

@@ -25,30 +25,60 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 }  // namespace
 
+// Each scene field with its unit, and what 0 (or an empty list, or no object) means.
 void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
+    // The countdown shown during the start delay, destroyed when it ends; none: no
+    // countdown, and the first customer comes 1 s after the scene loads.
     f.Field("countdownObject", &MainGameController::countdownObject)
+        // Seconds of game time before a career or free-play game starts; 0: on the next frame.
         .Field("delayedStartTime", &MainGameController::delayedStartTime)
+        // The tutorial's three customer templates, for steps 0, 6 and 8; a missing
+        // one: that step's customer never comes.
         .Field("tutorialCustomers", &MainGameController::tutorialCustomers)
+        // Shown only in the tutorial; none: nothing marks it.
         .Field("tutorialModeIndicatorUI", &MainGameController::tutorialModeIndicatorUI)
+        // Money ($) a free-play game aims at; 0: the goal is met from the first frame.
         .Field("freeplayGoalBallance", &MainGameController::freeplayGoalBallance)
+        // Whole seconds a career game lasts; Init replaces the scene's value with the
+        // level's from the store ("careerAvailableTime"), where 0 means the game is out
+        // of time at once. Free play counts up and never reads it after the countdown.
         .Field("availableTime", &MainGameController::availableTime)
+        // Customer templates of career and free play, one drawn at random for each
+        // newcomer; empty: nobody comes.
         .Field("customers", &MainGameController::customers)
+        // One flag per seat (its length is the number of seats), all set free on Init;
+        // empty: no seats, so nobody comes.
         .Field("availableSeatForCustomers", &MainGameController::availableSeatForCustomers)
+        // Where each seat is, in world units, in the order of the flags; a seat
+        // without a position is never given a customer.
         .Field("seatPositions", &MainGameController::seatPositions)
+        // Decorations: item i shows while shop item i + 1 is owned; empty: none.
         .Field("additionalItems", &MainGameController::additionalItems)
+        // The end panel, hidden until the game ends; none: no panel.
         .Field("gameoverPanelHolder", &MainGameController::gameoverPanelHolder)
+        // The head-up labels: money made, the goal, the clock; none: that label is not kept.
         .Field("moneyText", &MainGameController::moneyText)
         .Field("missionText", &MainGameController::missionText)
         .Field("timeText", &MainGameController::timeText)
+        // The end panel's labels: money against the goal, seconds against the limit,
+        // the stars, the tutorial's "completed" line, the headline; none: not written.
         .Field("missionTargetUI", &MainGameController::missionTargetUI)
         .Field("missionTimeUI", &MainGameController::missionTimeUI)
         .Field("resultStarsUI", &MainGameController::resultStarsUI)
         .Field("tutorialIsCompletedUI", &MainGameController::tutorialIsCompletedUI)
         .Field("endPanelLabelUI", &MainGameController::endPanelLabelUI)
+        // The end panel's retry button, hidden after the tutorial; none: nothing to hide.
         .Field("retryButton", &MainGameController::retryButton)
+        // The clock's frame, hidden in the tutorial; none: nothing to hide.
         .Field("levelTimeHolder", &MainGameController::levelTimeHolder)
+        // The camera's orthographic size (world units, half the height seen) that a
+        // tall screen grows from; 0: a tall screen's size is its growth alone.
         .Field("defaultCamSize", &MainGameController::defaultCamSize)
+        // The height-to-width ratio the scene is laid out for; a screen more than 0.2
+        // taller grows the camera; 0: every screen counts as tall.
         .Field("defaultScreenRatio", &MainGameController::defaultScreenRatio)
+        // Star pictures by number of stars, index 0 to 3; a count without its
+        // picture leaves the stars as they were.
         .Field("availableStarIcons", &MainGameController::availableStarIcons);
 }
 

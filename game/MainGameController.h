@@ -22,7 +22,7 @@ class Image;
 
 class MainGameController : public Behaviour, public SeatKeeper {
 public:
-    // Set by the scene.
+    // Set by the scene (units and what 0 means: Describe, in the .cpp).
     Ref<GameObject> countdownObject;
     float delayedStartTime = 4.5f;
     std::vector<Ref<GameObject>> tutorialCustomers;

@@ -1,5 +1,6 @@
 #include "menus/InitManager.h"
 
+#include "common/SceneNames.h"
 #include "platform/scene_io/SceneManager.h"
 
 namespace {
@@ -11,5 +12,5 @@ void InitManager::Start() { StartRoutine(LoadMenuCo()); }
 
 Routine InitManager::LoadMenuCo() {
     co_await Seconds(kMenuDelay);
-    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene(SceneNames::kMenu);
 }

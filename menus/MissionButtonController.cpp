@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/SceneNames.h"
 #include "menus/CareerMapManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Button.h"
@@ -119,4 +120,4 @@ Routine MissionButtonController::LoadGameCo() {
     LoadSceneDelayed();
 }
 
-void MissionButtonController::LoadSceneDelayed() { SceneManager::LoadScene("Game"); }
+void MissionButtonController::LoadSceneDelayed() { SceneManager::LoadScene(SceneNames::kGame); }

@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/SceneNames.h"
 #include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
@@ -43,31 +44,31 @@ Routine UIController::LoadSceneDelayed(std::string sceneToLead, float delay) {
     SceneManager::LoadScene(sceneToLead);
 }
 
-void UIController::LoadShop() { LoadAfterClick("Shop"); }
+void UIController::LoadShop() { LoadAfterClick(SceneNames::kShop); }
 
 void UIController::LoadCareerMode() {
     WriteNextGame("CAREER", false);
-    LoadAfterClick("LevelSelection");
+    LoadAfterClick(SceneNames::kLevelSelection);
 }
 
 void UIController::LoadFreePlay() {
     WriteNextGame("FREEPLAY", false);
-    LoadAfterClick("Game");
+    LoadAfterClick(SceneNames::kGame);
 }
 
 void UIController::LoadTutorial() {
     WriteNextGame("FREEPLAY", true);
-    LoadAfterClick("Game");
+    LoadAfterClick(SceneNames::kGame);
 }
 
-void UIController::LoadCoinPack() { LoadAfterClick("BuyCoinPack"); }
+void UIController::LoadCoinPack() { LoadAfterClick(SceneNames::kBuyCoinPack); }
 
-void UIController::LoadMenu() { LoadAfterClick("Menu"); }
+void UIController::LoadMenu() { LoadAfterClick(SceneNames::kMenu); }
 
 void UIController::LoadMenuFromGameScene() {
     PlayClick();
     Unpause();
-    SceneManager::LoadScene("Menu");
+    SceneManager::LoadScene(SceneNames::kMenu);
 }
 
 void UIController::Pause() {
@@ -87,7 +88,7 @@ void UIController::Restart() {
     // Resuming first gives the next scene its sound back; the new pause manager
     // sets the time scale to 1 when the scene loads at the end of this frame.
     Unpause();
-    SceneManager::LoadScene("Game");
+    SceneManager::LoadScene(SceneNames::kGame);
 }
 
 void UIController::DisplayPausePanel() { ShowPausePanel(true); }

@@ -40,6 +40,9 @@ public:
     const Boot& boot() const { return boot_; }
 
     LogTail& log() { return log_; }
+    // A number for each World made in this Engine, never the same twice, so a view
+    // kept of one World is never taken for a view of the next.
+    uint64_t NextWorldSerial() { return ++worldSerials_; }
     uint32_t NextRandom();
     void SeedRandom(uint32_t seed);
 
@@ -94,6 +97,7 @@ private:
     World* world_ = nullptr;
     LogTail log_;
     std::mt19937 random_;
+    uint64_t worldSerials_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<SlotBase>> slots_;
     std::vector<std::type_index> slotOrder_;  // making order, for destruction
     std::vector<std::function<void(const std::string&)>> sceneLoadListeners_;

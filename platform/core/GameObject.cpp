@@ -12,7 +12,6 @@ void GameObject::SetName(const std::string& name) {
     if (name == name_) return;
     std::string old = name_;
     name_ = name;
-    ++renames_;
     World::Current().Reindex(this, old, tag_);
 }
 

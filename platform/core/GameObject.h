@@ -22,9 +22,6 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(const std::string& name);
-    // How many times any object of the process was renamed: views that keep names
-    // (the draw list) need not compare them again while it stands.
-    static uint64_t Renames() { return renames_; }
     const std::string& tag() const { return tag_; }
     void SetTag(const std::string& tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
@@ -76,7 +73,6 @@ private:
     std::string name_ = "GameObject";
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
-    inline static uint64_t renames_ = 0;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool survivesSceneLoad_ = false;

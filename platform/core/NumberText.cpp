@@ -68,6 +68,8 @@ std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(With
 
 std::optional<uint32_t> ParseUnsigned(std::string_view text) { return ParseWhole<uint32_t>(text); }
 
+std::optional<uint64_t> ParseUnsigned64(std::string_view text) { return ParseWhole<uint64_t>(text); }
+
 std::optional<float> ParseFloat(std::string_view text) {
     std::optional<float> value = ParseWhole<float>(WithoutPlus(text), std::chars_format::general);
     if (!value || !std::isfinite(*value)) return std::nullopt;

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 
-World::World(Engine& owner) : engine_(&owner) {}
+World::World(Engine& owner) : engine_(&owner) { serial_ = owner.NextWorldSerial(); }
 
 World::World() {
     if (Engine::HasCurrent()) {
@@ -16,6 +16,7 @@ World::World() {
         ownEngine_.reset(new Engine(Engine::BorrowedWorld{}, this));
         engine_ = ownEngine_.get();
     }
+    serial_ = engine_->NextWorldSerial();
 }
 
 World::~World() {

@@ -71,7 +71,7 @@ public:
     std::vector<GameObject*> Roots() const { return pool_.Roots(); }
     // Where the hierarchy stands: it moves on whenever an object is made or freed,
     // moves to another parent or gains a component, and tells this World from every
-    // other of the process (one made at the same address included). A view of which
+    // other of its Engine (one made at the same address included). A view of which
     // objects hold which components, kept from an earlier frame, is still whole
     // while the mark stands (components are never taken off).
     struct HierarchyMark {
@@ -81,6 +81,9 @@ public:
     HierarchyMark Hierarchy() const { return {serial_, pool_.CreatedCount() + pool_.FreedCount() + hierarchyChanges_}; }
     // Called by Transform when an object moves to another parent.
     void NoteHierarchyChange() { ++hierarchyChanges_; }
+    // How many times an object of this World has been given a new name: views that
+    // keep names (the draw list) need not compare them again while it stands.
+    uint64_t Renames() const { return renames_; }
 
     // ---- frame
     void SetPointer(const PointerFrame& frame) { pointer_ = frame; }
@@ -118,6 +121,7 @@ public:
 
     // Called by GameObject when names, tags or activity change.
     void Reindex(GameObject* object, const std::string& oldName, const std::string& oldTag) {
+        if (oldName != object->name()) ++renames_;
         pool_.Reindex(object, oldName, oldTag);
     }
     void OnActivityChanged(GameObject* root);
@@ -153,7 +157,7 @@ private:
     World* previous_ = nullptr;  // the Engine's World before this one joined it
     bool joined_ = false;
     uint64_t hierarchyChanges_ = 0;  // re-parentings and components added
-    inline static uint64_t lastSerial_ = 0;
-    uint64_t serial_ = ++lastSerial_;
+    uint64_t serial_ = 0;   // this World's number in its Engine (Engine::NextWorldSerial)
+    uint64_t renames_ = 0;  // objects renamed
     std::unique_ptr<Engine> ownEngine_;  // last: it goes first, while the pool is still here
 };

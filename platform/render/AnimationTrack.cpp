@@ -1,8 +1,9 @@
 #include "platform/render/AnimationTrack.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <optional>
 #include <sstream>
+
+#include "platform/core/NumberText.h"
 
 namespace {
 std::string Trim(const std::string& s) {
@@ -12,18 +13,16 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// "1,2.5,-3" -> numbers; false on anything that is not a plain list of numbers.
+// "1,2.5,-3" -> numbers; false on anything that is not a plain list of numbers
+// as ParseFloat reads them (so "nan", "inf" and hex floats are no numbers here).
 bool ParseNumbers(const std::string& text, std::vector<float>& out) {
     out.clear();
     std::stringstream parts(text);
     std::string part;
     while (std::getline(parts, part, ',')) {
-        if (part.empty()) return false;
-        char* end = nullptr;
-        errno = 0;
-        float v = std::strtof(part.c_str(), &end);
-        if (errno != 0 || end != part.c_str() + part.size()) return false;
-        out.push_back(v);
+        std::optional<float> v = ParseFloat(part);
+        if (!v) return false;
+        out.push_back(*v);
     }
     return !out.empty() && text.back() != ',';
 }

@@ -11,6 +11,8 @@
 //   alpha=A        fades the object and its children (multiplies their colours when drawn)
 // Each key is interpolated linearly between the keyframes that name it and holds
 // its first and last value outside them; a key no keyframe names is left alone.
+// Numbers are read as every number a person writes is (ParseFloat): "nan", "inf"
+// and hex floats are mistakes, as they are anywhere else in a scene.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectPath.h"
 #include "platform/core/Time.h"
@@ -101,9 +102,21 @@ void Animator::Update() {
     ApplyPose();
 }
 
-void Animator::ApplyPose() {
+AnimationPose Animator::CurrentPose() const {
     size_t i = static_cast<size_t>(current_);
-    AnimationPose pose = i < stateKeys.size() ? stateKeys[i].Sample(time_) : AnimationPose{};
+    if (i >= stateKeys.size()) return {};
+    AnimationPose pose = stateKeys[i].Sample(time_);
+    if (!EngineSettings::Current().reducedMotion) return pose;
+    // Held still: a loop at its first pose, a one-shot at its last; the fade runs on.
+    const AnimationPose still = stateKeys[i].Sample(Loops(current_) ? 0 : Duration(current_));
+    pose.position = still.position;
+    pose.scale = still.scale;
+    pose.rotation = still.rotation;
+    return pose;
+}
+
+void Animator::ApplyPose() {
+    AnimationPose pose = CurrentPose();
     Transform& t = transform();
     // Offsets are applied as changes, so code may move or turn the object meanwhile.
     Vector3 offset = pose.hasPosition ? pose.position : Vector3{};

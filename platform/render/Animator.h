@@ -9,7 +9,10 @@
 //   "defaultState":   "pop"
 //
 // It ticks with scaled game time, so a paused game holds it. Switching it off
-// freezes the object where it is; the fade it reached stays.
+// freezes the object where it is; the fade it reached stays. With reduced motion
+// (EngineSettings::reducedMotion) a state does not move, scale or turn its
+// object: a looping one (a bob, a pulse) shows its first pose, a one-shot one
+// its last pose from the start; fades play as written.
 #include <string>
 #include <vector>
 
@@ -62,6 +65,9 @@ private:
     float Duration(int state) const;
     bool Loops(int state) const;
     void StopOnBrokenStates();
+    // The current state's pose at its time; with reduced motion (EngineSettings)
+    // its moves, scales and turns held still.
+    AnimationPose CurrentPose() const;
     void ApplyPose();
 
     int current_ = -1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
@@ -208,7 +209,8 @@ void QuadNumbers(Item& item, const Renderer& r, const WorldPlacement& at, Vector
 }
 
 template <class Item>
-void LabelNumbers(Item& item, const TextMesh& m, const WorldPlacement& at, Vector3 screen, float ppu, float alpha) {
+void LabelNumbers(Item& item, const TextMesh& m, const WorldPlacement& at, Vector3 screen, float ppu, float alpha,
+                  float textScale) {
     item.kind = DrawKind::Text;
     item.ui = false;
     item.align = m.alignment;
@@ -216,7 +218,7 @@ void LabelNumbers(Item& item, const TextMesh& m, const WorldPlacement& at, Vecto
     item.y = screen.y;
     item.rotation = at.rotation;
     item.width = 0;
-    item.height = m.characterSize * std::fabs(at.scale.y) * ppu;
+    item.height = m.characterSize * std::fabs(at.scale.y) * ppu * textScale;
     item.color = m.color;
     item.color.a *= alpha;
     item.textureOffset = {};
@@ -243,12 +245,12 @@ void DrawListBuilder::AddLabel(DrawList& list, const TextMesh& m, const WorldPla
     const Depth depth{at.position.z, m.sortingOrder};
     bool sameName = false;
     if (DrawItem* slot = SlotInPlace(list, depth, strings, sameName)) {
-        LabelNumbers(*slot, m, at, screen, screen_.ppu, alpha);
+        LabelNumbers(*slot, m, at, screen, screen_.ppu, alpha, textScale_);
         KeepStrings(*slot, strings, sameName);
         return;
     }
     Numbers item;
-    LabelNumbers(item, m, at, screen, screen_.ppu, alpha);
+    LabelNumbers(item, m, at, screen, screen_.ppu, alpha, textScale_);
     Gather(item, strings, depth);
 }
 
@@ -334,7 +336,7 @@ void DrawListBuilder::AddUiNode(DrawList& list, const UiNode& n) {
         } else {
             const auto& text = static_cast<const Text&>(*c);
             Numbers item = UiNumbers<Numbers>(n, DrawKind::Text);
-            item.height = text.fontSize * n.scale;
+            item.height = text.fontSize * n.scale * textScale_;
             item.color = Faded(text.color, n.alpha);
             item.align = text.alignment;
             Fill(slot, item, kNoString, text.text, n.object->name());
@@ -403,7 +405,7 @@ void DrawListBuilder::AddUiItems(DrawList& list, const UiDrawTree::Node& node, c
         } else {
             const auto& text = static_cast<const Text&>(*c);
             Numbers item = UiNumbers<Numbers>(n, DrawKind::Text);
-            item.height = text.fontSize * scale;
+            item.height = text.fontSize * scale * textScale_;
             item.color = Faded(text.color, alpha);
             item.align = text.alignment;
             Fill(slot, item, kNoString, text.text, node.object->name());
@@ -416,13 +418,14 @@ void DrawListBuilder::Update(World& world, DrawList& list) {
     gathered_.clear();
     depths_.clear();
     worldCount_ = 0;
+    textScale_ = EngineSettings::Current().textScale;
     // Last frame's world items are still in the list's first slots only if this is
     // the list filled last time, untouched since.
     inPlace_ = &list == lastList_ && list.items.size() == lastSize_ && sortedDepths_.size() <= lastSize_;
     if (!inPlace_) sortedDepths_.clear();
-    namesStand_ = inPlace_ && lastMark_ == world.Hierarchy() && lastRenames_ == GameObject::Renames();
+    namesStand_ = inPlace_ && lastMark_ == world.Hierarchy() && lastRenames_ == world.Renames();
     lastMark_ = world.Hierarchy();
-    lastRenames_ = GameObject::Renames();
+    lastRenames_ = world.Renames();
     const std::vector<GameObject*>& roots = roots_.Of(world);
     camera_ = Camera::main();
     list.clearColor = camera_ ? camera_->backgroundColor : DrawList{}.clearColor;

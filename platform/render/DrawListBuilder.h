@@ -3,8 +3,9 @@
 // the active, switched-on Renderers and TextMeshes seen through Camera::main(),
 // far to near (larger z first), ties by sortingOrder, then hierarchy order; then
 // the UI of each canvas (UiWalk order): an Image becomes a quad filling its rect,
-// a Text a text item of line height fontSize x canvas scale. Nothing inactive or
-// switched off is drawn. Without a main camera only the UI is drawn.
+// a Text a text item of line height fontSize x canvas scale. Every text item's
+// line height is multiplied by the player's text scale (EngineSettings). Nothing
+// inactive or switched off is drawn. Without a main camera only the UI is drawn.
 //
 // A builder keeps the list it last filled in step with the scene: each frame it
 // walks the part of the scene that can draw (DrawableTree) once, and an item whose
@@ -102,6 +103,7 @@ private:
 
     const Camera* camera_ = nullptr;
     ScreenMap screen_;
+    float textScale_ = 1;    // EngineSettings::textScale, read once a frame
     size_t worldCount_ = 0;  // world items found so far this frame
     bool inPlace_ = false;
     // Last frame's world items, in hierarchy order: their depths, and the slot each

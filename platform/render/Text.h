@@ -6,7 +6,9 @@
 
 class Text : public TextLabel {
 public:
-    float fontSize = 40;                      // line height in canvas units; scales with the canvas
+    // Line height in canvas units; scales with the canvas and the player's text
+    // scale (EngineSettings::textScale).
+    float fontSize = 40;
     TextAlign alignment = TextAlign::Center;  // within the rect's width
 
     template <class T>

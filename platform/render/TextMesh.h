@@ -8,7 +8,9 @@
 
 class TextMesh : public TextLabel {
 public:
-    float characterSize = 0.5f;  // line height in world units at scale 1
+    // Line height in world units at scale 1, times the player's text scale
+    // (EngineSettings::textScale).
+    float characterSize = 0.5f;
     // Left: the text starts at the object's position; Right: it ends there.
     TextAlign alignment = TextAlign::Center;
     int sortingOrder = 0;  // as for Renderer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
@@ -51,10 +52,10 @@ void VisitTree(GameObject* o, const Rect& parentRect, float scale, float alpha, 
 }  // namespace
 
 // Presses ask for the UI walk a few times a frame (buttons, then whatever looks
-// through the UI at the world); the roots are kept between those asks.
+// through the UI at the world); the roots are kept between those asks, by the
+// Engine, whose Worlds the kept roots tell apart.
 void WalkUi(const std::function<void(const UiNode&)>& visit) {
-    static KeptRoots kept;
-    WalkUi(kept.Of(World::Current()), visit);
+    WalkUi(Engine::Current().State<KeptRoots>().Of(World::Current()), visit);
 }
 
 void WalkUi(const std::vector<GameObject*>& sceneRoots, const std::function<void(const UiNode&)>& visit) {

@@ -29,8 +29,8 @@ std::string AssetPaths::Root() {
 
 void AssetPaths::SetRoot(const std::string& path) { Engine::Current().State<AssetRoot>().path = path; }
 
-std::string AssetPaths::SceneFile(const std::string& sceneName) {
-    return (fs::path(Root()) / "scenes" / (sceneName + ".json")).string();
+std::string AssetPaths::SceneFile(const std::string& fileName) {
+    return (fs::path(Root()) / "scenes" / fileName).string();
 }
 
 std::string AssetPaths::ScenePartFile(const std::string& partName) {

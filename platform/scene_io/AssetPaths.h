@@ -9,7 +9,8 @@ public:
     static std::string Root();
     static void SetRoot(const std::string& path);  // "" goes back to the default
 
-    static std::string SceneFile(const std::string& sceneName);
+    // A file of the scenes folder, by its file name ("Shop.json").
+    static std::string SceneFile(const std::string& fileName);
     static std::string TemplateFile(const std::string& templateName);
     // A part of a big scene, pulled in by the scene's "include" list.
     static std::string ScenePartFile(const std::string& partName);

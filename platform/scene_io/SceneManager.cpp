@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -11,15 +12,16 @@
 #include "platform/scene_io/SceneFileLoader.h"
 
 namespace {
+// Where a scene's file is: a file name under the assets' scenes/ (found at load
+// time, so it follows the assets root), or a whole path for a file kept elsewhere.
+struct SceneEntry {
+    std::string file;
+    bool underAssets = true;
+};
+
 struct SceneTable {
-    SceneTable() {
-        for (const char* name : {"Init", "Menu", "LevelSelection", "Shop", "BuyCoinPack", "Game"}) {
-            names.push_back(name);
-            files[name] = "";
-        }
-    }
-    std::vector<std::string> names;                      // in the order messages list them
-    std::unordered_map<std::string, std::string> files;  // "" for assets/scenes/<name>.json
+    std::vector<std::string> names;                    // in the order they were registered
+    std::unordered_map<std::string, SceneEntry> files;  // by scene name
 };
 
 // The scene manager's state in the current Engine.
@@ -38,9 +40,15 @@ std::string FileOf(const std::string& name) {
     if (it == Table().files.end()) {
         std::string known;
         for (const std::string& n : Table().names) known += (known.empty() ? "" : ", ") + n;
-        throw SceneFileError("Unknown scene \"" + name + "\"; known scenes: " + known);
+        throw SceneFileError("Unknown scene \"" + name + "\"; known scenes: " + (known.empty() ? "none" : known));
     }
-    return it->second.empty() ? AssetPaths::SceneFile(name) : it->second;
+    return it->second.underAssets ? AssetPaths::SceneFile(it->second.file) : it->second.file;
+}
+
+void AddToTable(const std::string& name, SceneEntry file) {
+    SceneTable& t = Table();
+    if (!t.files.count(name)) t.names.push_back(name);
+    t.files[name] = std::move(file);
 }
 
 void RunPendingLoad() {
@@ -116,11 +124,16 @@ const std::string& SceneManager::ActiveSceneName() { return State().active; }
 
 bool SceneManager::IsKnownScene(const std::string& name) { return Table().files.count(name) > 0; }
 
-void SceneManager::RegisterSceneFile(const std::string& name, const std::string& path) {
-    SceneTable& t = Table();
-    if (!t.files.count(name)) t.names.push_back(name);
-    t.files[name] = path;
+std::vector<std::string> SceneManager::KnownScenes() { return Table().names; }
+
+void SceneManager::RegisterScene(const std::string& name, const std::string& fileName) {
+    if (fileName.empty() || fileName.find_first_of("/\\") != std::string::npos || fileName == "." || fileName == "..")
+        throw SceneFileError("Scene \"" + name + "\" is registered with \"" + fileName +
+                             "\", which is not the name of a file in the scenes folder");
+    AddToTable(name, {fileName, true});
 }
+
+void SceneManager::RegisterSceneFile(const std::string& name, const std::string& path) { AddToTable(name, {path, false}); }
 
 void SceneManager::SetAssetsRoot(const std::string& path) { AssetPaths::SetRoot(path); }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Scenes by name. A name is looked up in a fixed table of scene files under
-// assets/scenes/; it never becomes a path. Tests and the runner may add entries
-// to the table (fixture scenes) with RegisterSceneFile. The table, the active
-// scene and any pending load belong to the current Engine.
+// Scenes by name. A name is looked up in the table of scenes the game registers
+// as it starts (RegisterScene: a name and its file under assets/scenes/); it
+// never becomes a path. Tests and the runner may add fixture scenes kept
+// elsewhere with RegisterSceneFile. The table, the active scene and any pending
+// load belong to the current Engine.
 #include <string>
+#include <vector>
 
 #include "platform/scene_io/SceneFileError.h"
 
@@ -26,6 +28,13 @@ public:
     static void ReloadActiveScene();
     static const std::string& ActiveSceneName();
     static bool IsKnownScene(const std::string& name);
+    // Every name in the table, in the order it was registered.
+    static std::vector<std::string> KnownScenes();
+    // Adds a scene of the game to the table: `fileName` is a file in the assets'
+    // scenes/ folder ("Shop.json"), looked up there when the scene loads. A name
+    // with a folder in it is refused (SceneFileError). Registering a name again
+    // replaces its file.
+    static void RegisterScene(const std::string& name, const std::string& fileName);
     // Adds a scene name to the table, backed by a file outside assets/scenes/.
     static void RegisterSceneFile(const std::string& name, const std::string& path);
 

@@ -12,6 +12,8 @@
 #include <vector>
 #include <string>
 
+#include "platform/core/NumberText.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;  // keeps the order the dump wrote keys in
@@ -74,7 +76,7 @@ TEST(GameStateDumpTest, AFreePlayGameTellsItsSeatsMoneyPatienceAndLabels) {
     ASSERT_TRUE(std::regex_search(r.out, m, std::regex("(\\S+) would like a Cheese Sandwich and can wait for (\\d+) seconds")))
         << r.out;
     const std::string customer = m[1];
-    const int fullPatience = std::stoi(m[2]);
+    const int fullPatience = ParseInt(m[2].str()).value();
 
     std::map<std::string, Json> seated = EntriesOf(r.dir + "-seated.json");
     const Json game = seated["GameController"].value("game", Json());

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/SceneNames.h"
 #include "platform/prefs/SqlitePrefStore.h"
 #include "tests/platform/prefs/ChildProcess.h"
 #include "tests/platform/prefs/TempDir.h"
@@ -180,6 +181,18 @@ TEST(RunnerTest, BadArgumentsAndUnusableScenesExitTwo) {
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
     }
+}
+
+// Scripts (the soak) visit every scene by the names this prints; scenes added
+// for tests with --scene-file are no scenes of the game.
+TEST(RunnerTest, ListScenesPrintsEveryGameSceneOneALineAndExitsZero) {
+    RunResult r = RunBistro("--list-scenes");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Init\nMenu\nLevelSelection\nShop\nBuyCoinPack\nGame\n");
+    std::string named;
+    for (const char* scene : SceneNames::kAll) named += std::string(scene) + "\n";
+    EXPECT_EQ(r.out, named) << "the game registers each scene it names, in order";
+    EXPECT_EQ(r.err, "");
 }
 
 // The dump is JSON whatever bytes the store holds: a byte that is no part of

@@ -10,6 +10,7 @@
 #include "customers/CustomerController.h"
 #include "customers/ProductManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/render/Renderer.h"
 #include "serving/SideRequestMover.h"
 #include "tests/support/GameScene.h"
@@ -160,7 +161,7 @@ TEST_F(CustomerOrderTest, OrdersNameTheCustomerTheDishTheDrinkAndThePatience) {
     const std::string drink = both->order.availableSideReqs[both->order.customerSideReq]->name();
     EXPECT_EQ(both->gameObject()->name(), both->order.customerName);
     EXPECT_EQ(both->order.customerName.rfind("Customer_", 0), 0u);
-    const int number = std::stoi(both->order.customerName.substr(9));
+    const int number = ParseInt(both->order.customerName.substr(9)).value_or(-1);
     EXPECT_GE(number, 100);
     EXPECT_LE(number, 9999);
     EXPECT_EQ(Log::Lines(), (std::vector<std::string>{

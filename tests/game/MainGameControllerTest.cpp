@@ -12,6 +12,7 @@
 #include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Camera.h"
@@ -228,9 +229,9 @@ TEST_P(CameraFitTest, TallScreensSeeMoreOfTheRestaurant) {
     EXPECT_EQ(lines[0], "Screen.height: " + std::to_string(c.height));
     EXPECT_EQ(lines[1], "Screen.width: " + std::to_string(c.width));
     ASSERT_EQ(lines[2].rfind("currentScreenRatio: ", 0), 0u) << lines[2];
-    EXPECT_FLOAT_EQ(std::strtof(lines[2].c_str() + 20, nullptr), ratio);
+    EXPECT_FLOAT_EQ(ParseFloat(lines[2].substr(20)).value_or(NAN), ratio);
     ASSERT_EQ(lines[3].rfind("ratioDiff: ", 0), 0u) << lines[3];
-    EXPECT_FLOAT_EQ(std::strtof(lines[3].c_str() + 11, nullptr), ratio - 1.6666f);
+    EXPECT_FLOAT_EQ(ParseFloat(lines[3].substr(11)).value_or(NAN), ratio - 1.6666f);
 }
 
 void PrintTo(const CameraCase& c, std::ostream* out) {

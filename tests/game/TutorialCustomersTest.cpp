@@ -10,6 +10,7 @@
 #include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
@@ -23,7 +24,7 @@ void SetTutorialStep(int step) { Session().tutorialManager->UpdateTutorialStep(s
 int LastStepLogged() {
     const std::string prefix = "currentTutorialStep: ";
     const std::string line = log_lines::LastLineStartingWith(prefix);
-    return line.empty() ? -1 : std::stoi(line.substr(prefix.size()));
+    return line.empty() ? -1 : ParseInt(line.substr(prefix.size())).value_or(-1);
 }
 
 class TutorialCustomers : public testing::Test {

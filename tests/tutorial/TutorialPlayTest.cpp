@@ -11,6 +11,7 @@
 #include "common/GameState.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "tests/support/GameScene.h"
@@ -104,7 +105,7 @@ protected:
     static std::vector<int> StepsLogged() {
         std::vector<int> steps;
         for (const std::string& line : log_lines::LinesStartingWith("currentTutorialStep: "))
-            steps.push_back(std::stoi(line.substr(21)));
+            steps.push_back(ParseInt(line.substr(21)).value_or(-1));
         return steps;
     }
 

@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NumberText.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/LogLines.h"
@@ -33,7 +34,7 @@ bool AllHidden() { return !PlaneShown() && !FingerShown() && !TextPanelShown(); 
 int LastStepLogged() {
     const std::string prefix = "currentTutorialStep: ";
     const std::string line = log_lines::LastLineStartingWith(prefix);
-    return line.empty() ? -1 : std::stoi(line.substr(prefix.size()));
+    return line.empty() ? -1 : ParseInt(line.substr(prefix.size())).value_or(-1);
 }
 
 }  // namespace tutorial_pointer

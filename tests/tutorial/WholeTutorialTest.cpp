@@ -13,6 +13,7 @@
 #include "customers/CustomerController.h"
 #include "platform/core/DrawList.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Ref.h"
 #include "serving/CoffeeMakerController.h"
 #include "tests/support/GameScene.h"
@@ -184,7 +185,7 @@ protected:
         const std::string prefix = "currentTutorialStep: ";
         std::vector<int> steps;
         for (const std::string& line : log_lines::LinesStartingWith(prefix))
-            steps.push_back(std::stoi(line.substr(prefix.size())));
+            steps.push_back(ParseInt(line.substr(prefix.size())).value_or(-1));
         return steps;
     }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "platform/backends/sdl/SdlRendererPick.h"
 #include "platform/backends/sdl/WindowFit.h"
 #include "platform/backends/sdl/WindowIcon.h"
+#include "platform/core/NumberText.h"
 
 struct SdlBackend::Parts {
     bool sdlStarted = false;
@@ -88,8 +90,8 @@ void ReportSilence(const std::string& reason) {
 // window system's own scale is asked first (GDK_SCALE), then the display's density.
 float DisplayScale() {
     if (const char* gdk = std::getenv("GDK_SCALE")) {
-        const float s = std::strtof(gdk, nullptr);
-        if (s >= 1) return s;
+        const std::optional<float> s = ParseFloat(gdk);
+        if (s && *s >= 1) return *s;
     }
     float ddpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return std::max(1.0f, std::round(ddpi / 96 * 4) / 4);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/NumberText.h"
+
 namespace {
 
 double ClockMs(clockid_t clock) {
@@ -29,7 +31,9 @@ std::optional<double> ProcessStartMs() {
     for (int i = 3; i <= 22 && fields >> field; ++i) {}
     const long ticks = sysconf(_SC_CLK_TCK);
     if (field.empty() || ticks <= 0) return std::nullopt;
-    const double sinceBootMs = std::strtod(field.c_str(), nullptr) * 1000.0 / static_cast<double>(ticks);
+    const std::optional<uint64_t> sinceBoot = ParseUnsigned64(field);
+    if (!sinceBoot) return std::nullopt;
+    const double sinceBootMs = static_cast<double>(*sinceBoot) * 1000.0 / static_cast<double>(ticks);
     return ClockMs(CLOCK_REALTIME) - ClockMs(CLOCK_BOOTTIME) + sinceBootMs;
 }
 
@@ -38,10 +42,10 @@ std::optional<double> ProcessStartMs() {
 std::optional<double> StartupTimes::OriginFor(const char* value) {
     if (!value || !*value) return std::nullopt;
     if (std::string(value) == "1") return ProcessStartMs();
-    char* end = nullptr;
-    const double ns = std::strtod(value, &end);
-    if (*end != '\0' || ns <= 0) return std::nullopt;
-    return ns / 1e6;
+    // Nanoseconds since 1970, as $(date +%s%N) gives them: a whole number.
+    const std::optional<uint64_t> ns = ParseUnsigned64(value);
+    if (!ns || *ns == 0) return std::nullopt;
+    return static_cast<double>(*ns) / 1e6;
 }
 
 StartupTimes StartupTimes::FromEnvironment() {

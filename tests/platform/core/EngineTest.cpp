@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -148,6 +150,34 @@ TEST(EngineTest, AWorldMadeOnItsOwnJoinsTheCurrentEngineOrBringsItsOwn) {
         EXPECT_EQ(&Engine::Current(), &engine);
     }
     EXPECT_EQ(&engine.world(), &own);
+}
+
+// What tells Worlds apart and counts renames belongs to an Engine, so no run
+// starts with what an earlier one counted.
+TEST(EngineTest, RenamesAndWorldNumbersAreKeptByTheEngineNotTheProcess) {
+    {
+        Engine earlier;
+        GameObject::Create("Plate")->SetName("Plate-1");
+        EXPECT_EQ(earlier.world().Renames(), 1u);
+    }
+    Engine engine;
+    World& own = engine.world();
+    EXPECT_EQ(own.Renames(), 0u);
+    GameObject* plate = GameObject::Create("Plate");
+    plate->SetName("Plate");
+    plate->SetTag("serverPlate");
+    EXPECT_EQ(own.Renames(), 0u) << "neither the same name again nor a tag is a rename";
+    plate->SetName("Plate-2");
+    EXPECT_EQ(own.Renames(), 1u);
+
+    std::optional<World> nested;
+    nested.emplace();
+    const World::HierarchyMark first = nested->Hierarchy();
+    EXPECT_EQ(nested->Renames(), 0u) << "each World counts its own";
+    nested.reset();
+    nested.emplace();
+    EXPECT_FALSE(nested->Hierarchy() == first) << "a World made where the last one stood is another World";
+    EXPECT_FALSE(nested->Hierarchy() == own.Hierarchy());
 }
 
 TEST(EngineTest, TheLogKeepsItsLastLinesAndStreamsEveryOne) {

@@ -60,6 +60,27 @@ TEST(NumberTextTest, UnsignedNumbersTakeNoSign) {
     for (const UnsignedCase& c : cases) EXPECT_EQ(ParseUnsigned(c.text), c.value) << "\"" << c.text << "\"";
 }
 
+struct Unsigned64Case {
+    std::string text;
+    std::optional<uint64_t> value;
+};
+
+TEST(NumberTextTest, LongCountsTakeNoSignAndFitSixtyFourBits) {
+    const Unsigned64Case cases[] = {
+        {"4294967296", 4294967296ull},
+        {"1766500000123456789", 1766500000123456789ull},
+        {"18446744073709551615", 18446744073709551615ull},
+        {"18446744073709551616", std::nullopt},
+        {"+7", std::nullopt},
+        {"-1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e18", std::nullopt},
+        {"", std::nullopt},
+        {"7 ", std::nullopt},
+    };
+    for (const Unsigned64Case& c : cases) EXPECT_EQ(ParseUnsigned64(c.text), c.value) << "\"" << c.text << "\"";
+}
+
 struct FloatCase {
     std::string text;
     std::optional<float> value;

@@ -29,6 +29,14 @@ TEST(AnimationTrackTest, KeysNoKeyframeNamesAreLeftAlone) {
     EXPECT_EQ(AnimationTrack("").Problem(), "");
 }
 
+TEST(AnimationTrackTest, TheNumberFormsScenesWriteAreRead) {
+    AnimationTrack track("t=.5 pos=+1,-2.25; t=1e0 pos=0.5e1,-0");
+    ASSERT_EQ(track.Problem(), "");
+    EXPECT_EQ(track.Sample(0).position, Vector3(1, -2.25f, 0));
+    EXPECT_EQ(track.Sample(1).position, Vector3(5, 0, 0));
+    EXPECT_FLOAT_EQ(track.EndTime(), 1);
+}
+
 struct BadTrack {
     const char* text;
     const char* reasonPart;
@@ -46,6 +54,12 @@ TEST(AnimationTrackTest, BrokenTextIsRejectedWithItsReason) {
         {"t=0.5 alpha=1; t=0.2 alpha=0", "keyframe 2"},
         {"t=-1 alpha=1", "negative"},
         {"t=0 t=1", "two times"},
+        // Numbers the scene loader refuses anywhere else.
+        {"t=1 alpha=nan", "\"alpha=nan\" is not KEY=NUMBERS"},
+        {"t=0 alpha=0x1p-1", "\"alpha=0x1p-1\" is not KEY=NUMBERS"},
+        {"t=inf", "\"t=inf\" is not KEY=NUMBERS"},
+        {"t=0 pos=1e39,0", "\"pos=1e39,0\" is not KEY=NUMBERS"},
+        {"t=0 rot= 5", "\"rot=\" is not KEY=NUMBERS"},
     };
     for (const BadTrack& c : cases) {
         AnimationTrack track(c.text);

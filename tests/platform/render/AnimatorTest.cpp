@@ -3,12 +3,14 @@
 #include "platform/render/Animator.h"
 
 #include "platform/EngineComponents.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +81,67 @@ TEST_F(AnimatorTest, SwitchedOffOrPausedItHoldsThePose) {
     Time::SetTimeScale(0);
     Run(0.5f);
     EXPECT_FLOAT_EQ(Position().y, y);
+}
+
+// A player who asked for reduced motion sees where an animation ends up (or a
+// still frame of one that loops), never the motion itself; fades still play.
+TEST_F(AnimatorTest, WithReducedMotionAStateNeverMovesItsObject) {
+    EngineSettings::Current().reducedMotion = true;
+    anim->stateNames = {"sway", "pop", "fade-in"};
+    anim->stateDurations = {1};
+    anim->stateLoops = {true, false, false};
+    anim->stateKeys = {"t=0 pos=0.5,0 rot=10; t=0.5 pos=0,1 rot=-10; t=1 pos=0.5,0 rot=10",
+                       "t=0 scale=0 rot=0; t=0.5 scale=2 rot=90", "t=0 pos=0,0 alpha=0; t=1 pos=0,2 alpha=1"};
+    object->transform().localScale = {3, 3, 1};
+
+    anim->Play("sway");
+    for (int frame = 0; frame < 90; ++frame, Run(kFrame)) {
+        ASSERT_EQ(Position(), Vector3(1.5f, 1, 0)) << "a loop stands at its first pose, frame " << frame;
+        ASSERT_FLOAT_EQ(object->transform().localEulerAngles.z, 10) << frame;
+    }
+    EXPECT_TRUE(anim->IsPlaying());
+
+    anim->Play("pop");
+    EXPECT_EQ(Position(), Vector3(1, 1, 0)) << "the loop's offset is taken back";
+    EXPECT_EQ(object->transform().localScale, Vector3(6, 6, 2)) << "a one-shot shows its last pose at once";
+    EXPECT_FLOAT_EQ(object->transform().localEulerAngles.z, 90);
+    Run(0.25f);
+    EXPECT_EQ(object->transform().localScale, Vector3(6, 6, 2));
+    EXPECT_TRUE(anim->IsPlaying()) << "it still takes its time, for whoever waits on it";
+    Run(0.3f);
+    EXPECT_FALSE(anim->IsPlaying());
+
+    anim->Play("fade-in");
+    EXPECT_EQ(object->transform().localScale, Vector3(3, 3, 1));
+    EXPECT_EQ(Position(), Vector3(1, 3, 0));
+    EXPECT_FLOAT_EQ(anim->Alpha(), 0);
+    Run(0.5f);
+    EXPECT_EQ(Position(), Vector3(1, 3, 0));
+    EXPECT_NEAR(anim->Alpha(), 0.5f, 1e-4) << "the fade plays as written";
+}
+
+// Reduced motion off, every frame shows exactly the track's pose at the
+// state's time, also right after the player switched it off.
+TEST_F(AnimatorTest, WithoutReducedMotionEveryFrameShowsTheTrackAsWritten) {
+    EXPECT_FALSE(EngineSettings::Current().reducedMotion) << "off by default";
+    const AnimationTrack grow("t=0 scale=1 alpha=0; t=1 scale=3 alpha=1");
+    anim->stateNames = {"grow"};
+    anim->stateDurations = {};
+    anim->stateLoops = {};
+    anim->stateKeys = {grow};
+    object->transform().localScale = {2, 2, 1};
+    anim->Play("grow");
+    float time = 0;
+    for (int frame = 0; frame < 50; ++frame) {
+        const bool reduced = frame >= 10 && frame < 20;
+        EngineSettings::Current().reducedMotion = reduced;
+        world.Step(kFrame);
+        time += Time::DeltaTime();
+        const AnimationPose pose = grow.Sample(std::min(time, 1.0f));
+        const Vector3 scale = Vector3(2, 2, 1).Scaled(reduced ? grow.Sample(1).scale : pose.scale);
+        ASSERT_EQ(object->transform().localScale, scale) << "frame " << frame;
+        ASSERT_EQ(anim->Alpha(), pose.alpha) << "frame " << frame;
+    }
 }
 
 TEST_F(AnimatorTest, DefaultStatePlaysBeforeTheFirstTickAndCopiesPlayTheirOwn) {

@@ -2,6 +2,7 @@
 #include "platform/render/DrawListBuilder.h"
 
 #include "platform/EngineComponents.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Animator.h"
@@ -159,6 +160,44 @@ TEST_F(DrawListBuilderTest, TextSizesFollowWorldScaleAndCanvasScale) {
     EXPECT_FLOAT_EQ(items[0].height, 0.4f * 1.5f * 108);
     EXPECT_FLOAT_EQ(items[1].height, 30);
     EXPECT_FLOAT_EQ(items[1].width, 200);
+}
+
+// The player's text scale reaches every label, world and UI, with or without a
+// camera, and the kept list follows it from one frame to the next.
+TEST_F(DrawListBuilderTest, TheTextScaleMultipliesEveryLabelsLineHeight) {
+    world.SetScreenSize(1080, 1800);  // the canvas's reference size: canvas scale 1
+    camera->orthographicSize = 9;     // 100 pixels per unit
+    GameObject* label = GameObject::Create("MoneyFloat");
+    label->AddComponent<TextMesh>()->characterSize = 0.4f;  // 40 pixels at 100 pixels per unit
+    GameObject* hud = GameObject::Create("Hud");
+    hud->AddComponent<Canvas>();
+    GameObject* time = GameObject::Create("TimeText");
+    time->transform().SetParent(&hud->transform());
+    time->AddComponent<RectTransform>()->sizeDelta = {400, 80};
+    time->AddComponent<Text>()->fontSize = 60;  // canvas scale 1 at the reference width
+
+    EXPECT_FLOAT_EQ(EngineSettings::Current().textScale, 1) << "text as the scene sets it by default";
+    struct Frame {
+        float textScale;
+        bool camera;
+        float worldHeight, uiHeight;
+    };
+    const Frame frames[] = {
+        {1.3f, true, 40 * 1.3f, 60 * 1.3f},  // gathered and sorted
+        {1, true, 40, 60},                   // written in place
+        {1.3f, true, 40 * 1.3f, 60 * 1.3f},  // in place again
+        {1.3f, false, 0, 60 * 1.3f},         // the UI on its own
+    };
+    for (const Frame& f : frames) {
+        EngineSettings::Current().textScale = f.textScale;
+        camera->gameObject()->SetActive(f.camera);
+        world.Step(1 / 60.0f);
+        const auto& items = world.LastDrawList().items;
+        ASSERT_EQ(items.size(), f.camera ? 2u : 1u);
+        if (f.camera) EXPECT_FLOAT_EQ(items[0].height, f.worldHeight) << f.textScale;
+        EXPECT_FLOAT_EQ(items.back().height, f.uiHeight) << f.textScale << (f.camera ? "" : " without a camera");
+        EXPECT_FLOAT_EQ(items.back().width, 400) << "the label's rect keeps its size";
+    }
 }
 
 TEST_F(DrawListBuilderTest, AnimatedFadeMultipliesColoursOfTheObjectAndItsChildren) {

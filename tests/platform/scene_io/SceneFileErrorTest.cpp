@@ -249,6 +249,7 @@ TEST_F(SceneFileErrorTest, AFolderOrAnEndlessFileIsNamedForWhatItIs) {
 TEST_F(SceneFileErrorTest, AMissingSceneFileIsNamed) {
     TempAssets assets;
     SceneManager::SetAssetsRoot(assets.Root());
+    SceneManager::RegisterScene("Shop", "Shop.json");
     try {
         SceneManager::LoadNow("Shop");
         FAIL() << "loaded";

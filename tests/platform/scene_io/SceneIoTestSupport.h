@@ -138,6 +138,7 @@ protected:
         Trace().clear();
         SceneManager::SetAssetsRoot(FixtureRoot());
         SceneManager::Install(world);
+        SceneManager::RegisterScene("Menu", "Menu.json");  // <assets>/scenes/Menu.json
         SceneManager::RegisterSceneFile("IoFields", FixtureRoot() + "/scenes/Fields.json");
         SceneManager::RegisterSceneFile("IoAwake", FixtureRoot() + "/scenes/AwakeOrder.json");
         SceneManager::RegisterSceneFile("IoOther", FixtureRoot() + "/scenes/Other.json");

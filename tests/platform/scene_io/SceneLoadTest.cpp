@@ -174,7 +174,7 @@ TEST_F(SceneLoadTest, ReloadActiveSceneRebuildsItAtTheEndOfTheFrame) {
 }
 
 TEST_F(SceneLoadTest, SceneNamesAreLookedUpInTheTableAndNeverUsedAsPaths) {
-    for (const char* name : {"Nope", "../scenes/Menu", "scenes/Menu.json", ""}) {
+    for (const char* name : {"Nope", "../scenes/Menu", "scenes/Menu.json", "Menu.json", "menu", ""}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(SceneManager::IsKnownScene(name));
         try {
@@ -182,13 +182,41 @@ TEST_F(SceneLoadTest, SceneNamesAreLookedUpInTheTableAndNeverUsedAsPaths) {
             FAIL() << "loaded";
         } catch (const SceneFileError& e) {
             EXPECT_TRUE(Mentions(e.what(), "Unknown scene \"" + std::string(name) +
-                                               "\"; known scenes: Init, Menu, "
-                                               "LevelSelection, Shop, BuyCoinPack, Game"));
+                                               "\"; known scenes: Menu, IoFields, IoAwake, IoOther"));
         }
         EXPECT_THROW(SceneManager::LoadNow(name), SceneFileError);
     }
-    for (const char* name : {"Init", "Menu", "LevelSelection", "Shop", "BuyCoinPack", "Game"})
-        EXPECT_TRUE(SceneManager::IsKnownScene(name)) << name;
+    EXPECT_EQ(SceneManager::KnownScenes(), (std::vector<std::string>{"Menu", "IoFields", "IoAwake", "IoOther"}))
+        << "in the order they were registered";
+}
+
+TEST_F(SceneLoadTest, ARegisteredSceneFileIsAFileOfTheScenesFolderNeverAPath) {
+    for (const char* file : {"../Menu.json", "parts/GameKitchen.json", "a\\b.json", "..", ".", ""}) {
+        SCOPED_TRACE(file);
+        try {
+            SceneManager::RegisterScene("IoSneaky", file);
+            FAIL() << "registered";
+        } catch (const SceneFileError& e) {
+            EXPECT_TRUE(Mentions(e.what(), "Scene \"IoSneaky\" is registered with \"" + std::string(file) + "\""));
+        }
+        EXPECT_FALSE(SceneManager::IsKnownScene("IoSneaky"));
+    }
+    // A name registered again takes its new file, and keeps its place in the list.
+    SceneManager::RegisterScene("IoOther", "Menu.json");
+    SceneManager::LoadNow("IoOther");
+    EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+    EXPECT_EQ(SceneManager::KnownScenes().back(), "IoOther");
+}
+
+TEST(SceneTableTest, AnEngineWithoutAGameKnowsNoScene) {
+    World world;
+    try {
+        SceneManager::LoadNow("Menu");
+        FAIL() << "loaded";
+    } catch (const SceneFileError& e) {
+        EXPECT_TRUE(Mentions(e.what(), "Unknown scene \"Menu\"; known scenes: none"));
+    }
+    EXPECT_TRUE(SceneManager::KnownScenes().empty());
 }
 
 TEST_F(SceneLoadTest, TheAssetsFolderComesFromTheOverrideThenTheEnvironmentThenTheBuild) {
@@ -230,6 +258,13 @@ TEST_F(ScenePartsTest, AnIncludedPartJoinsTheSceneAndReferencesCrossBothWays) {
 
 TEST_F(ScenePartsTest, APartNameIsNeverAPath) {
     EXPECT_TRUE(Mentions(LoadError("BadPart.json"), "BadPart.json: \"include\" has \"../Other\""));
+}
+
+TEST_F(ScenePartsTest, AKeyframeWithANumberRefusedElsewhereStopsTheLoadNamingFileAndObject) {
+    const std::string message = LoadError("BadKeyframe.json");
+    EXPECT_TRUE(Mentions(message, "BadKeyframe.json: object \"Hint/Finger\", component \"Animator\", field \"stateKeys"));
+    EXPECT_TRUE(Mentions(message, "\"alpha=nan\" is not KEY=NUMBERS"));
+    EXPECT_EQ(GameObject::Find("Hint"), nullptr) << "no part of the scene is left";
 }
 
 TEST_F(ScenePartsTest, AnUnknownAudioClipNameIsATypo) {

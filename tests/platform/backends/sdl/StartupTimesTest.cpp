@@ -19,6 +19,8 @@ TEST(StartupTimesTest, TheVariableNamesWhereTheCountStarts) {
     EXPECT_FALSE(StartupTimes::OriginFor("yes"));
     EXPECT_FALSE(StartupTimes::OriginFor("12ms"));
     EXPECT_FALSE(StartupTimes::OriginFor("-5"));
+    EXPECT_FALSE(StartupTimes::OriginFor("0"));
+    EXPECT_FALSE(StartupTimes::OriginFor("1.7665e18")) << "date +%s%N prints whole nanoseconds";
     // A launch time in nanoseconds since the epoch, as `date +%s%N` prints it.
     EXPECT_DOUBLE_EQ(*StartupTimes::OriginFor("1766500000123456789"), 1766500000123.456789);
     // "1": this process's own start, which lies in the past, but not by much.

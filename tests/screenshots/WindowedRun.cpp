@@ -1,11 +1,14 @@
-#include "tests/render/WindowedRun.h"
+#include "tests/screenshots/WindowedRun.h"
 
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
+
+#include "platform/core/NumberText.h"
 
 namespace windowed_run {
 
@@ -34,8 +37,10 @@ bool DumpedPosition(const std::string& dump, const std::string& name, float& x, 
         if (line.find("\"name\":\"" + name + "\"") == std::string::npos) continue;
         std::smatch m;
         if (!std::regex_search(line, m, pos)) return false;
-        x = std::stof(m[1]);
-        y = std::stof(m[2]);
+        const std::optional<float> readX = ParseFloat(m[1].str()), readY = ParseFloat(m[2].str());
+        if (!readX || !readY) return false;
+        x = *readX;
+        y = *readY;
         return true;
     }
     return false;

@@ -18,7 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/Text.h"
-#include "tests/render/WindowedRun.h"
+#include "tests/screenshots/WindowedRun.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/render/PictureMeasures.h"
+#include "tests/screenshots/PictureMeasures.h"
 
 #include <algorithm>
 #include <cmath>

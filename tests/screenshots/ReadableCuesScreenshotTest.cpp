@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "platform/backends/sdl/PngFile.h"
-#include "tests/render/PictureMeasures.h"
-#include "tests/render/WindowedRun.h"
+#include "platform/core/NumberText.h"
+#include "tests/screenshots/PictureMeasures.h"
+#include "tests/screenshots/WindowedRun.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
+// A number of the dump or the log; NaN when it is none, so every check on it fails.
+float Number(const std::ssub_match& text) { return ParseFloat(text.str()).value_or(NAN); }
+
 // An object of the runner's scene dump: its path, world position and world scale.
 struct Placed {
     std::string path;
@@ -51,7 +55,7 @@ std::vector<Placed> Dumped(const std::string& dump, const std::string& pathPatte
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
         if (std::regex_search(line, m, entry))
-            found.push_back({m[1], std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])});
+            found.push_back({m[1], Number(m[2]), Number(m[3]), Number(m[4]), Number(m[5])});
     }
     return found;
 }
@@ -77,7 +81,7 @@ View ViewOf(const Screen& screen, const std::string& dump, const std::string& lo
     std::smatch m;
     const std::string text = ReadFile(log);
     if (std::regex_search(text, m, std::regex("ratioDiff: (-?[0-9.e-]+)"))) {
-        const float diff = std::stof(m[1]);
+        const float diff = Number(m[1]);
         if (diff > 0.2f) v.camSize = diff * 2.5f + 5.05f;
     }
     return v;

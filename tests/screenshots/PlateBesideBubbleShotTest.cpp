@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backends/sdl/PngFile.h"
-#include "tests/render/WindowedRun.h"
+#include "tests/screenshots/WindowedRun.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "platform/backends/sdl/PngFile.h"
-#include "tests/render/WindowedRun.h"
+#include "tests/screenshots/WindowedRun.h"
 
 namespace {
 
