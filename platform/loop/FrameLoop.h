@@ -22,7 +22,7 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
-    // `hooks` must outlive the loop; called after those added before.
+    // Called after the hooks added before; `hooks` must stay alive while frames run.
     void AddHooks(FrameHooks& hooks) { hooks_.push_back(&hooks); }
 
     // One frame with the pointer `tracker` holds, fed by the backend's events and
