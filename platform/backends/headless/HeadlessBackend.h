@@ -32,7 +32,8 @@ public:
     // Keeps the frame; draws nothing.
     bool Present(const World& world) override;
     bool SaveScreenshot(const std::string& pngPath, std::string& error) override;
-    // The last frame presented (built now if nobody read it yet); empty before the first.
+    // The last frame presented (built now if nobody read it yet; its world must
+    // still be there); empty before the first.
     const DrawList& LastFrame() const;
     int FramesPresented() const { return framesPresented_; }
 
