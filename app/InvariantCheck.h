@@ -5,7 +5,7 @@
 // stands somewhere finite and every running routine has a live host. A rule that
 // has nothing to look at in a scene (a menu has no seats) holds there.
 //
-// `--check-invariants` runs these after every frame (CheckedHost) and ends the
+// `--check-invariants` runs these after every frame (InvariantHooks) and ends the
 // run with kBrokenInvariantStatus and one line naming the frame and the rule.
 #include <cstddef>
 #include <cstdint>

@@ -6,18 +6,17 @@
 #include <iostream>
 #include <memory>
 
-#include "app/CheckedHost.h"
-#include "app/DesktopHost.h"
+#include "app/BackendChoice.h"
+#include "app/DesktopRun.h"
 #include "app/FirstScene.h"
+#include "app/GameLoop.h"
 #include "app/GameRegistry.h"
-#include "app/HeadlessHost.h"
 #include "app/InvariantCheck.h"
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "platform/EngineComponents.h"
-#include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -45,13 +44,11 @@ std::vector<std::pair<std::string, std::string>> SceneFiles(const Options& o) {
     return files;
 }
 
-// Runs `run` on `host`, or on a host that checks the game's rules after every
-// frame when the run asks for it; a broken rule is the run's status.
-int MaybeChecked(const Options& o, FrameHost& host, World& world, const std::function<int(FrameHost&)>& run) {
-    if (!o.checkInvariants) return run(host);
-    CheckedHost checked(host, world);
+// Runs `run`; a rule of the game broken in a checked run (GameLoop::CheckInvariants)
+// is the run's status.
+int StatusOfChecked(const std::function<int()>& run) {
     try {
-        return run(checked);
+        return run();
     } catch (const BrokenInvariant& broken) {
         std::cout.flush();
         std::cerr << broken.what() << "\n";
@@ -112,25 +109,27 @@ int ListScenes() {
     return 0;
 }
 
-// Opens the first scene and plays it, headless or in a window.
-int RunFirstScene(const Options& o, World& world, Recorder* recorder) {
+// Opens the first scene and plays it on `backend`, headless or in a window.
+int RunFirstScene(const Options& o, World& world, Backend& backend, Recorder* recorder) {
     try {
-        if (o.headless) {
-            HeadlessHost host(world);
-            host.RecordTo(recorder);
+        GameLoop loop(world, backend);
+        loop.RecordTo(recorder);
+        if (o.checkInvariants) loop.CheckInvariants();
+        PointerTracker tracker;
+        auto play = [&] {
             StartRecording(o, world, recorder);
             LoadSceneWithPlayers(o.scene);
-            return MaybeChecked(o, host, world, [&](FrameHost& h) { return Play(o, h, host.Tracker(), recorder); });
-        }
-        auto play = [&](FrameHost& host, PointerTracker& tracker) {
-            StartRecording(o, world, recorder);
-            LoadSceneWithPlayers(o.scene);
-            return MaybeChecked(o, host, world, [&](FrameHost& h) {
-                if (o.script.empty() && o.seconds <= 0) return RunUntilClosed(h, tracker);
-                return Play(o, h, tracker, recorder);
+            return StatusOfChecked([&] {
+                // A window given no script and no time plays until the player closes it.
+                if (!o.headless && o.script.empty() && o.seconds <= 0) {
+                    loop.RunUntilClosed(tracker);
+                    return 0;
+                }
+                return Play(o, loop, tracker, recorder);
             });
         };
-        return RunDesktop(o, world, play, recorder);
+        if (o.headless) return play();
+        return RunDesktop(world, backend, loop, play);
     } catch (const SceneFileError& e) {
         std::cerr << e.what() << "\n";
         return kBadArguments;
@@ -151,10 +150,9 @@ int main(int argc, char** argv) {
     }
     if (o.listScenes) return ListScenes();
 
-    std::unique_ptr<PrefStore> store = OpenStore(o);
-    // Headless runs record their sound; a window plays it once the backend is open.
-    RecordingAudioDevice recorded;
-    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, store.get(), o.headless ? &recorded : nullptr));
+    // Headless runs record their sound; a window plays it once it is open.
+    std::unique_ptr<Backend> backend = ChooseBackend(o, OpenStore(o));
+    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, backend->Store(), backend->Audio()));
     if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
@@ -174,7 +172,7 @@ int main(int argc, char** argv) {
         }
         recorder = std::make_unique<Recorder>(recordFile);
     }
-    const int status = RunFirstScene(o, engine->world(), recorder.get());
+    const int status = RunFirstScene(o, engine->world(), *backend, recorder.get());
     WriteDumpedPrefs(o);
     Log::SetSink(nullptr);
     return status;

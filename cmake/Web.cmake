@@ -26,7 +26,7 @@ endfunction()
 # The page's program, and the page's files beside it in build/web/page/.
 function(bistro_web_page)
   set(page ${CMAKE_BINARY_DIR}/page)
-  add_executable(bistro app/web/WebMain.cpp app/web/WebHost.cpp app/FocusPause.cpp app/BackKey.cpp
+  add_executable(bistro app/web/WebMain.cpp app/web/WebHost.cpp app/GameHooks.cpp app/FocusPause.cpp app/BackKey.cpp
                         app/Options.cpp app/PrefText.cpp)
   bistro_include_root(bistro ${ALL_FOLDERS})
   target_link_libraries(bistro PRIVATE game platform_web)

@@ -1,65 +1,37 @@
 #include "app/web/WebHost.h"
 
-#include <emscripten.h>
-
-#include <algorithm>
 #include <iostream>
 
-#include "app/BackKey.h"
-#include "app/FocusPause.h"
+#include "app/GameHooks.h"
+#include "platform/backends/web/WebAnimationFrames.h"
 #include "platform/backends/web/WebBackend.h"
-#include "platform/backends/web/WebImports.h"
-#include "platform/core/World.h"
 #include "platform/input/PointerTracker.h"
+#include "platform/loop/FrameLoop.h"
 #include "platform/scene_io/SceneFileError.h"
 
 namespace {
-// The game steps by the time that passed, so that it keeps its pace on a 120 Hz
-// screen; a page coming back from the background must not leap, so one frame
-// never covers more than this.
-constexpr double kLongestStep = 1.0 / 15;
-constexpr double kShortestStep = 1.0 / 240;
-
+// The game's frame loop, with the game's answer to the page being hidden and
+// to the back key, and the pointer it reads.
 struct PageLoop {
-    World& world;
-    WebBackend& backend;
+    PageLoop(World& world, WebBackend& backend) : loop(world, backend) { loop.AddHooks(game); }
+    FrameLoop loop;
+    GameHooks game;
     PointerTracker tracker;
-    double lastMs = 0;
 };
 
-double StepSeconds(PageLoop& loop, double nowMs) {
-    const double seconds = loop.lastMs > 0 ? (nowMs - loop.lastMs) / 1000 : 1.0 / 60;
-    loop.lastMs = nowMs;
-    return std::clamp(seconds, kShortestStep, kLongestStep);
-}
-
-void RunFrame(PageLoop& loop) {
-    const double start = emscripten_get_now();
-    WebBackend& backend = loop.backend;
-    backend.PumpEvents(loop.tracker);
-    backend.ReadCanvasSize();
-    loop.world.SetScreenSize(backend.DrawableWidth(), backend.DrawableHeight());
-    if (backend.HiddenSinceLastCall()) PauseOnFocusLoss();
-    if (backend.BackPressedSinceLastCall()) GoBackOneStep();
-    loop.world.SetPointer(loop.tracker.NextFrame());
-    loop.world.Step(static_cast<float>(StepSeconds(loop, start)));
-    const bool drew = backend.Present(loop.world.LastDrawList());
-    bistro_web_frame_done(emscripten_get_now() - start, drew ? 1 : 0);
-}
-
-void Frame(void* arg) {
+void Frame(PageLoop& page) {
     try {
-        RunFrame(*static_cast<PageLoop*>(arg));
+        page.loop.RunFrame(page.tracker);
     } catch (const SceneFileError& e) {
         // A broken scene file stops the game with its message, as on the desktop.
         std::cerr << e.what() << std::endl;
-        emscripten_cancel_main_loop();
+        StopAnimationFrames();
     }
 }
 }  // namespace
 
 void RunInPage(World& world, WebBackend& backend) {
-    // Lives as long as the page: the browser calls Frame until the tab closes.
-    auto* loop = new PageLoop{world, backend, PointerTracker{}, 0};
-    emscripten_set_main_loop_arg(Frame, loop, 0, 0);
+    // Lives as long as the page: the browser runs its frames until the tab closes.
+    auto* page = new PageLoop(world, backend);
+    RunEveryAnimationFrame([page] { Frame(*page); });
 }

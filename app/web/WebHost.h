@@ -3,6 +3,6 @@
 class World;
 class WebBackend;
 
-// Hands the frame loop to the browser and returns at once; the page then runs
-// frames until it closes. `world` and `backend` must live as long as the page.
+// Hands the frames to the browser and returns at once; the page then runs them
+// until it closes. `world` and `backend` must live as long as the page.
 void RunInPage(World& world, WebBackend& backend);

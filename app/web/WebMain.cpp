@@ -10,7 +10,6 @@
 #include "app/web/WebHost.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/web/WebBackend.h"
-#include "platform/backends/web/WebPrefStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene_io/SceneFileError.h"
@@ -21,7 +20,6 @@ constexpr int kBadArguments = 2;
 // What the page keeps for as long as it is open; main returns while the game
 // goes on, so none of it may live on main's stack.
 struct Page {
-    WebPrefStore store;
     WebBackend backend;
     std::unique_ptr<Engine> engine;
 };
@@ -32,7 +30,7 @@ Boot BootFor(const Options& o, Page& page) {
     boot.screenWidth = page.backend.DrawableWidth();
     boot.screenHeight = page.backend.DrawableHeight();
     boot.seed = o.seed;
-    boot.prefs = &page.store;
+    boot.prefs = page.backend.Store();
     boot.audio = page.backend.Audio();
     boot.assetsRoot = "/assets";  // packed into the program at build time
     boot.registerGame = RegisterGame;

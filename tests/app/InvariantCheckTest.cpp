@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/CheckedHost.h"
-#include "app/HeadlessHost.h"
+#include "app/GameLoop.h"
 #include "app/InvariantCheck.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
 #include "game/MainGameController.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/prefs/Prefs.h"
 #include "serving/PlateController.h"
 #include "tests/support/GameScene.h"
@@ -23,12 +23,14 @@
 namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-// Runs `frames` frames through a checked host; the broken-invariant line, or "".
+// Runs `frames` frames of a checked loop; the broken-invariant line, or "".
 std::string CheckedFrames(GameScene& h, int frames = 2) {
-    HeadlessHost host(h.world());
-    CheckedHost checked(host, h.world());
+    HeadlessBackend backend(h.world().ScreenWidth(), h.world().ScreenHeight());
+    GameLoop loop(h.world(), backend);
+    loop.CheckInvariants();
+    PointerTracker tracker;
     try {
-        for (int i = 0; i < frames; ++i) checked.RunFrame(host.Tracker());
+        for (int i = 0; i < frames; ++i) loop.RunFrame(tracker);
     } catch (const BrokenInvariant& broken) { return broken.what(); }
     return "";
 }

@@ -4,8 +4,9 @@
 
 #include <sstream>
 
-#include "app/HeadlessHost.h"
+#include "app/GameLoop.h"
 #include "app/ScriptRunner.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -17,8 +18,10 @@ int RunScript(ScriptRunner& runner, const std::string& text) {
 TEST(SecondTouchTest, TheSecondFingerJoinsAndLeavesBesideTheFirst) {
     GameHarness h;
     h.Load("Menu");
-    HeadlessHost host(h.world());
-    ScriptRunner runner(host, host.Tracker());
+    HeadlessBackend backend(h.world().ScreenWidth(), h.world().ScreenHeight());
+    GameLoop loop(h.world(), backend);
+    PointerTracker tracker;
+    ScriptRunner runner(loop, tracker);
     ASSERT_EQ(RunScript(runner, "touch\npress @0,0\nsecond-touch @1,1\nframes 1\n"), 0);
     EXPECT_EQ(h.world().Pointer().touchCount, 2);
     ASSERT_EQ(RunScript(runner, "second-release\nframes 2\n"), 0);
@@ -29,8 +32,10 @@ TEST(SecondTouchTest, TheSecondFingerJoinsAndLeavesBesideTheFirst) {
 TEST(SecondTouchTest, LiftingASecondFingerThatIsNotDownFails) {
     GameHarness h;
     h.Load("Menu");
-    HeadlessHost host(h.world());
-    ScriptRunner runner(host, host.Tracker());
+    HeadlessBackend backend(h.world().ScreenWidth(), h.world().ScreenHeight());
+    GameLoop loop(h.world(), backend);
+    PointerTracker tracker;
+    ScriptRunner runner(loop, tracker);
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunScript(runner, "second-release\n"), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("test:1: second-release needs a second finger down"),

@@ -1,13 +1,11 @@
 #include "platform/backends/sdl/SdlBackend.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -16,10 +14,10 @@
 
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/backends/sdl/FrameDiff.h"
-#include "platform/backends/sdl/FramePacer.h"
 #include "platform/backends/sdl/PngFile.h"
 #include "platform/backends/sdl/PresentGate.h"
 #include "platform/backends/sdl/SdlAudioDevice.h"
+#include "platform/backends/sdl/SdlClock.h"
 #include "platform/backends/sdl/SdlEventPump.h"
 #include "platform/backends/sdl/SdlFonts.h"
 #include "platform/backends/sdl/SdlHandles.h"
@@ -28,6 +26,7 @@
 #include "platform/backends/sdl/WindowFit.h"
 #include "platform/backends/sdl/WindowIcon.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/World.h"
 
 struct SdlBackend::Parts {
     bool sdlStarted = false;
@@ -39,7 +38,7 @@ struct SdlBackend::Parts {
     SdlAudioDevice audio;
     bool audioOpen = false;
     NullAudioDevice silent;  // when there is no sound device the game runs the same, only silent
-    FramePacer pacer;
+    SdlClock clock;
     PresentGate gate;
     DrawList
         lastFrame;  // the game's latest frame, redrawn for screenshots: after presenting, the back buffer is undefined
@@ -94,7 +93,8 @@ float DisplayScale() {
         if (s && *s >= 1) return *s;
     }
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) return std::max(1.0f, std::round(ddpi / 96 * 4) / 4);
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        return std::max(1.0f, std::round(ddpi / 96 * 4) / 4);
     return 1;
 }
 
@@ -119,13 +119,15 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : parts_(std::make_unique<Parts>()) {}
+SdlBackend::SdlBackend(const SdlOptions& options, std::unique_ptr<PrefStore> store)
+    : options_(options), store_(std::move(store)), parts_(std::make_unique<Parts>()) {}
 
 SdlBackend::~SdlBackend() { Close(); }
 
 bool SdlBackend::Open(const SdlOptions& options, std::string& error) {
     Close();
     Parts& p = *parts_;
+    p.clock.SetPaced(options.paced);
     KeepLargeBlocksInTheHeap();
     SdlEventPump::SwitchOffSyntheticEvents();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window also plays
@@ -232,6 +234,8 @@ bool SdlBackend::Present(const DrawList& list) {
     return true;
 }
 
+bool SdlBackend::Present(const World& world) { return Present(world.LastDrawList()); }
+
 void SdlBackend::RedrawAll() {
     if (!parts_->painter) return;
     parts_->painter->Invalidate();
@@ -263,26 +267,4 @@ AudioDevice* SdlBackend::Audio() {
     return &parts_->silent;
 }
 
-void SdlBackend::WaitForInput(double seconds) {
-    const auto ms = static_cast<int>(seconds * 1000);
-    // Window systems that can block on their event queue do so; elsewhere (the
-    // offscreen driver) SDL would poll every millisecond, so a plain sleep is cheaper.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool blocks = driver && (std::string(driver) == "x11" || std::string(driver) == "wayland");
-    if (blocks) SDL_WaitEventTimeout(nullptr, ms);
-    else SDL_Delay(static_cast<uint32_t>(ms));
-    // The beat starts again from here, not from before the wait.
-    parts_->pacer = FramePacer();
-}
-
-void SdlBackend::PaceFrame(int targetFps) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    const double seconds = std::chrono::duration<double>(start.time_since_epoch()).count();
-    const double wait = parts_->pacer.Wait(seconds, targetFps);
-    if (wait <= 0) return;
-    const Clock::time_point deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
-    if (const uint32_t ms = FramePacer::CoarseSleepMs(wait); ms > 0) SDL_Delay(ms);
-    std::this_thread::sleep_until(deadline);
-}
+FrameClock& SdlBackend::Clock() { return parts_->clock; }

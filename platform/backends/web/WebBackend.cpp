@@ -1,13 +1,14 @@
 #include "platform/backends/web/WebBackend.h"
 
 #include "platform/backends/web/WebImports.h"
+#include "platform/core/World.h"
 
 namespace {
 constexpr int kEventFloats = 4;
 constexpr int kEventsPerCall = 64;
 }  // namespace
 
-void WebBackend::PumpEvents(PointerTracker& tracker) {
+bool WebBackend::PumpEvents(PointerTracker& tracker) {
     float events[kEventsPerCall * kEventFloats];
     int count = 0;
     do {
@@ -27,9 +28,11 @@ void WebBackend::PumpEvents(PointerTracker& tracker) {
             }
         }
     } while (count == kEventsPerCall);
+    ReadCanvasSize();
+    return true;
 }
 
-bool WebBackend::HiddenSinceLastCall() { return bistro_web_take_hidden() != 0; }
+bool WebBackend::FocusLostSinceLastCall() { return bistro_web_take_hidden() != 0; }
 
 bool WebBackend::BackPressedSinceLastCall() {
     const bool pressed = backPressed_;
@@ -44,4 +47,11 @@ void WebBackend::ReadCanvasSize() {
     width_ = w;
     height_ = h;
     canvas_.Invalidate();
+}
+
+bool WebBackend::Present(const World& world) { return canvas_.Present(world.LastDrawList()); }
+
+bool WebBackend::SaveScreenshot(const std::string& pngPath, std::string& error) {
+    error = "Cannot write " + pngPath + ": the browser page takes no screenshots of its own";
+    return false;
 }
