@@ -49,13 +49,16 @@ void ShopController::BuyItem(int itemIndex) {
 void ShopController::BuyItem(ShopItemProperties& sip) { StartRoutine(BuyItemCo(Ref<ShopItemProperties>(&sip))); }
 
 Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
-    if (!sip) co_return;
+    // An upgrade is owned once: a second tap before the reload buys nothing.
+    if (!sip || (!sip->canBuyMultipleTimes && sip->IsOwned())) co_return;
     if (availableMoney < sip->itemPrice) {
         PlaySfx(kRefusedSfx);
         co_return;
     }
     availableMoney -= sip->itemPrice;
     SavePurchase(*sip);
+    if (!sip->canBuyMultipleTimes)
+        if (auto* button = sip->GetComponent<Button>()) button->interactable = false;
     PlaySfx(kBoughtSfx);
     co_await Seconds(reloadSceneDelay);
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
