@@ -1,5 +1,6 @@
 #include "menus/UIController.h"
 
+#include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/Tags.h"
@@ -18,7 +19,8 @@ constexpr int kTutorialCandy = 3;
 // What every menu way into a game writes first: its mode, and whether it is the tutorial.
 void WriteNextGame(const char* mode, bool tutorial) {
     Prefs::SetString(PrefKeys::kGameMode, mode);
-    if (tutorial) Prefs::SetInt(PrefKeys::kAvailableCandy, Prefs::GetInt(PrefKeys::kAvailableCandy) + kTutorialCandy);
+    if (tutorial)
+        Prefs::SetInt(PrefKeys::kAvailableCandy, Coins::Add(Prefs::GetInt(PrefKeys::kAvailableCandy), kTutorialCandy));
     Prefs::SetInt(PrefKeys::kIsTutorial, tutorial ? 1 : 0);
 }
 }  // namespace

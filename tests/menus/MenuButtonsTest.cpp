@@ -2,6 +2,7 @@
 // game, and the scene it opens a quarter of a second later.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "common/GameState.h"
@@ -81,6 +82,15 @@ TEST(MenuTest, EveryTutorialStartAddsThreeCandies) {
         ClickAndWait(h, "Button-LoadMenuFromGameScene", 0.1f);
         ASSERT_EQ(ActiveScene(), "Menu") << "left at once";
     }
+}
+
+// A stock of candy at the most an int holds stays there; it never wraps round.
+TEST(MenuTest, TheTutorialsCandyStopsAtTheMostAStockHolds) {
+    GameScene h;
+    StartApplication(h);
+    Prefs::SetInt(PrefKeys::kAvailableCandy, std::numeric_limits<int>::max() - 1);
+    h.Click("Button-LoadTutorial");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), std::numeric_limits<int>::max());
 }
 
 TEST(MenuTest, TheMenuShowsTheStoredCoinsAndRunsAtFullSpeed) {
