@@ -35,6 +35,12 @@ void UIController::PlayClick() {
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kClickSfx);
 }
 
+bool UIController::LeaveOnce() {
+    if (isLeaving) return false;
+    isLeaving = true;
+    return true;
+}
+
 void UIController::LoadAfterClick(const char* scene) {
     PlayClick();
     StartRoutine(LoadSceneDelayed(scene, kMenuLoadDelay));
@@ -45,26 +51,35 @@ Routine UIController::LoadSceneDelayed(std::string sceneToLead, float delay) {
     SceneManager::LoadScene(sceneToLead);
 }
 
-void UIController::LoadShop() { LoadAfterClick("Shop"); }
+void UIController::LoadShop() {
+    if (LeaveOnce()) LoadAfterClick("Shop");
+}
 
 void UIController::LoadCareerMode() {
+    if (!LeaveOnce()) return;
     WriteNextGame("CAREER", false);
     LoadAfterClick("LevelSelection");
 }
 
 void UIController::LoadFreePlay() {
+    if (!LeaveOnce()) return;
     WriteNextGame("FREEPLAY", false);
     LoadAfterClick("Game");
 }
 
 void UIController::LoadTutorial() {
+    if (!LeaveOnce()) return;
     WriteNextGame("FREEPLAY", true);
     LoadAfterClick("Game");
 }
 
-void UIController::LoadCoinPack() { LoadAfterClick("BuyCoinPack"); }
+void UIController::LoadCoinPack() {
+    if (LeaveOnce()) LoadAfterClick("BuyCoinPack");
+}
 
-void UIController::LoadMenu() { LoadAfterClick("Menu"); }
+void UIController::LoadMenu() {
+    if (LeaveOnce()) LoadAfterClick("Menu");
+}
 
 void UIController::LoadMenuFromGameScene() {
     PlayClick();
