@@ -1,5 +1,8 @@
 #include "game/CareerProgress.h"
 
+#include <limits>
+#include <string>
+
 #include "common/Coins.h"
 #include "common/PrefKeys.h"
 #include "platform/prefs/Prefs.h"
@@ -23,5 +26,9 @@ void CareerProgress::PayPrize() {
 }
 
 void CareerProgress::SaveWinTime(float secondsSinceLoad) {
-    Prefs::SetFloat(PrefKeys::LevelKey(Prefs::GetInt(PrefKeys::kCareerLevelId)), secondsSinceLoad);
+    const std::string key = PrefKeys::LevelKey(Prefs::GetInt(PrefKeys::kCareerLevelId));
+    // A level never won reads as no time at all, so its first win is kept.
+    const float best = Prefs::GetFloat(key, std::numeric_limits<float>::infinity());
+    if (best <= secondsSinceLoad) return;
+    Prefs::SetFloat(key, secondsSinceLoad);
 }
