@@ -5,6 +5,7 @@
 
 #include "common/Coins.h"
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "platform/prefs/Prefs.h"
 
 int CareerProgress::StarsFor(float secondsLeft) {
@@ -22,7 +23,7 @@ void CareerProgress::Advance() {
 
 void CareerProgress::PayPrize() {
     Prefs::SetInt(PrefKeys::kPlayerMoney,
-                  Coins::Add(Prefs::GetInt(PrefKeys::kPlayerMoney), Prefs::GetInt(PrefKeys::kCareerPrize)));
+                  Coins::Add(StoredCount::Read(PrefKeys::kPlayerMoney), Prefs::GetInt(PrefKeys::kCareerPrize)));
 }
 
 void CareerProgress::SaveWinTime(float secondsSinceLoad) {

@@ -3,6 +3,7 @@
 #include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +21,8 @@ constexpr int kTutorialCandy = 3;
 void WriteNextGame(const char* mode, bool tutorial) {
     Prefs::SetString(PrefKeys::kGameMode, mode);
     if (tutorial)
-        Prefs::SetInt(PrefKeys::kAvailableCandy, Coins::Add(Prefs::GetInt(PrefKeys::kAvailableCandy), kTutorialCandy));
+        Prefs::SetInt(PrefKeys::kAvailableCandy,
+                      Coins::Add(StoredCount::Read(PrefKeys::kAvailableCandy), kTutorialCandy));
     Prefs::SetInt(PrefKeys::kIsTutorial, tutorial ? 1 : 0);
 }
 }  // namespace
