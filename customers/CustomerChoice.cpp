@@ -12,7 +12,8 @@ bool CustomerChoice::IsWaitingFor(const CustomerController& customer, Handed wha
     if (!customer.isOnSeat || customer.isLeaving) return false;
     const CustomerOrder& order = customer.order;
     switch (what) {
-        case Handed::Dish: return !order.isOnlyAskingForDrink && !order.mainOrderIsFulfilled;
+        // A drink-only order counts its dish as in from the start.
+        case Handed::Dish: return !order.mainOrderIsFulfilled;
         case Handed::Drink: return order.customerSideReq != -1 && !order.sideRequestIsFulfilled;
         case Handed::Candy: return true;
     }
