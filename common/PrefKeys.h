@@ -13,13 +13,13 @@ inline constexpr const char* kInited = "Inited";
 inline constexpr const char* kSoundState = "SoundState";
 // int, 1 music audible, 0 muted.
 inline constexpr const char* kMusicState = "MusicState";
-// int coins the player owns; 0 when absent.
+// int coins the player owns; 0 when absent. Read through StoredCount::Read.
 inline constexpr const char* kPlayerMoney = "PlayerMoney";
 // string "CAREER" or "FREEPLAY": the mode of the game being started.
 inline constexpr const char* kGameMode = "gameMode";
 // int, 1 = the next game is the tutorial.
 inline constexpr const char* kIsTutorial = "IsTutorial";
-// int candies the player may hand out; 0 when absent.
+// int candies the player may hand out; 0 when absent. Read through StoredCount::Read.
 inline constexpr const char* kAvailableCandy = "AvailableCandy";
 // int number of career levels passed in order; 0 when absent.
 inline constexpr const char* kUserLevelAdvance = "userLevelAdvance";

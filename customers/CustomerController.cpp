@@ -6,6 +6,7 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SeatKeeper.h"
+#include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -151,8 +152,7 @@ void CustomerController::ReceiveCandy() {
     Log::Write(gameObject()->name() + " received a candy!");
     PlaySfx(kAccepted);
     patience.FillCustomerPatience();
-    const int left = std::max(Prefs::GetInt(PrefKeys::kAvailableCandy), 1) - 1;
-    Prefs::SetInt(PrefKeys::kAvailableCandy, left < 0 ? 0 : left);
+    Prefs::SetInt(PrefKeys::kAvailableCandy, std::max(StoredCount::Read(PrefKeys::kAvailableCandy) - 1, 0));
 }
 
 void CustomerController::Settle() {

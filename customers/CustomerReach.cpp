@@ -1,13 +1,13 @@
 #include "customers/CustomerReach.h"
 
+#include <algorithm>
+
 #include "common/KitchenPointer.h"
 #include "common/ServingPlate.h"
 #include "common/Tags.h"
 #include "platform/core/GameObject.h"
 
 namespace {
-constexpr float kReach = 1.1f;
-
 // The distance from the bubble to `thing`; the customer's own when it has no bubble.
 float BubbleDistance(const Ref<GameObject>& bubble, Vector3 thing, float fromCustomer) {
     return bubble ? Vector3::Distance(bubble->transform().position(), thing) : fromCustomer;
@@ -42,14 +42,7 @@ bool CustomerReach::TargetIsReadyToServe() const {
 }
 
 void CustomerReach::CheckDistanceToDelivery(Vector3 here, const Ref<GameObject>& bubble) {
-    MeasureDelivery(here, bubble, target->transform().position());
-}
-
-void CustomerReach::CheckDistanceToReleased(Vector3 here, const Ref<GameObject>& bubble, const GameObject& plate) {
-    MeasureDelivery(here, bubble, plate.transform().position());
-}
-
-void CustomerReach::MeasureDelivery(Vector3 here, const Ref<GameObject>& bubble, Vector3 plate) {
+    const Vector3 plate = target->transform().position();
     distanceToDelivery = Vector3::Distance(here, plate);
     frameDistanceToDelivery = BubbleDistance(bubble, plate, distanceToDelivery);
     isCloseEnoughToDelivery = distanceToDelivery < kReach || frameDistanceToDelivery < kReach;
@@ -77,6 +70,11 @@ bool CustomerReach::CheckDistanceToSideRequest(Vector3 here, const Ref<GameObjec
     frameDistanceToSideRequest = BubbleDistance(bubble, drink, distanceToSideRequest);
     isCloseEnoughToSideRequest = distanceToSideRequest < kReach || frameDistanceToSideRequest < kReach;
     return true;
+}
+
+float CustomerReach::HandOverDistance(Vector3 here, const Ref<GameObject>& bubble, Vector3 thing) {
+    const float fromCustomer = Vector3::Distance(here, thing);
+    return std::min(fromCustomer, BubbleDistance(bubble, thing, fromCustomer));
 }
 
 // The same search the kitchen's pointer makes for its nearest station.

@@ -1,7 +1,7 @@
 #pragma once
-// The reach tests that tell carriers whether a customer is close enough to be
-// served what they carry: the nearest serving plate, a candy, a drink.
-// Carriers hand over to the last customer (tag order) whose flag is set.
+// The reach tests that show, while something is carried, whether a customer is
+// close enough to be served it: the nearest serving plate, a candy, a drink.
+// Who takes a thing let go is CustomerChoice's to say, by the same reach.
 #include <utility>
 #include <vector>
 
@@ -38,16 +38,18 @@ public:
     // one). The candy and drink tests return false when nothing was measured
     // (nothing of the kind is in the player's hand).
     void CheckDistanceToDelivery(Vector3 here, const Ref<GameObject>& bubble);
-    // The same test against `plate` in the frame it is let go, so that a plate is
-    // handed over from where it is released, never on a flag left standing by an
-    // earlier carry (the late tick only tests while the nearest plate is carried).
-    void CheckDistanceToReleased(Vector3 here, const Ref<GameObject>& bubble, const GameObject& plate);
     bool CheckDistanceToCandy(Vector3 here);
     bool CheckDistanceToSideRequest(Vector3 here, const Ref<GameObject>& bubble);
+
+    // How far `thing` is from a customer at `here`: from the customer itself, or
+    // from its bubble when that is nearer (no bubble: the customer alone).
+    static float HandOverDistance(Vector3 here, const Ref<GameObject>& bubble, Vector3 thing);
+    // Closer than 1.1, never at 1.1 itself.
+    static bool IsWithinReach(float distance) { return distance < kReach; }
 
     // Smallest value and its index (as a float); index -1 for an empty array.
     static std::pair<float, float> findMinInArray(const std::vector<float>& _array);
 
 private:
-    void MeasureDelivery(Vector3 here, const Ref<GameObject>& bubble, Vector3 plate);
+    static constexpr float kReach = 1.1f;
 };

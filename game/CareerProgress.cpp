@@ -1,7 +1,11 @@
 #include "game/CareerProgress.h"
 
+#include <limits>
+#include <string>
+
 #include "common/Coins.h"
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "platform/prefs/Prefs.h"
 
 int CareerProgress::StarsFor(float secondsLeft) {
@@ -19,9 +23,13 @@ void CareerProgress::Advance() {
 
 void CareerProgress::PayPrize() {
     Prefs::SetInt(PrefKeys::kPlayerMoney,
-                  Coins::Add(Prefs::GetInt(PrefKeys::kPlayerMoney), Prefs::GetInt(PrefKeys::kCareerPrize)));
+                  Coins::Add(StoredCount::Read(PrefKeys::kPlayerMoney), Prefs::GetInt(PrefKeys::kCareerPrize)));
 }
 
 void CareerProgress::SaveWinTime(float secondsSinceLoad) {
-    Prefs::SetFloat(PrefKeys::LevelKey(Prefs::GetInt(PrefKeys::kCareerLevelId)), secondsSinceLoad);
+    const std::string key = PrefKeys::LevelKey(Prefs::GetInt(PrefKeys::kCareerLevelId));
+    // A level never won reads as no time at all, so its first win is kept.
+    const float best = Prefs::GetFloat(key, std::numeric_limits<float>::infinity());
+    if (best <= secondsSinceLoad) return;
+    Prefs::SetFloat(key, secondsSinceLoad);
 }

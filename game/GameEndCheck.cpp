@@ -48,10 +48,12 @@ Routine GameEndCheck::Run(MainGameController& c) {
         PlaySfx(kOutOfTimeAfter);
     } else if (career && targetMet) {
         WinCareer(c);
+    } else if (session.tutorialIsFinished) {
+        // Before the goal: a tutorial is a free-play game whose earnings may
+        // have met the goal, and the goal is met again on every later frame.
+        FinishTutorial(c);
     } else if (session.gameMode == "FREEPLAY" && targetMet) {
         AnnounceFreeplayGoal(c);
-    } else if (session.tutorialIsFinished) {
-        FinishTutorial(c);
     }
 }
 

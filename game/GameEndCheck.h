@@ -6,8 +6,9 @@
 //   a career game whose target is met wins ("Success!"), with stars, prize and
 //     progress; a target met in the very frame the time runs out still wins,
 //     with one star, rather than leaving the game without an end;
-//   a free-play game whose goal is met says "Bravo!" once and goes on;
-//   a tutorial whose script has finished ends ("Congratulations!").
+//   a tutorial whose script has finished ends ("Congratulations!"), whatever
+//     money it made;
+//   a free-play game whose goal is met says "Bravo!" once and goes on.
 // The check fills the end panel from the controller's fields.
 #include <string>
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/Text.h"
 
 void MenuController::Awake() {
     Time::SetTimeScale(1);
-    if (playerCoinsUI) playerCoinsUI->text = std::to_string(Prefs::GetInt(PrefKeys::kPlayerMoney));
+    if (playerCoinsUI) playerCoinsUI->text = std::to_string(StoredCount::Read(PrefKeys::kPlayerMoney));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One level button of the career map. It carries the whole level (target, time
 // limit, reward, candy, environment, dishes), shows it, shows whether it may be
-// played and the stars of its latest win, and on a tap writes the level to the
+// played and the stars of its best win, and on a tap writes the level to the
 // store for the game scene and starts the game.
 #include <string>
 #include <vector>
@@ -46,7 +46,7 @@ public:
     // Opens the game scene for the chosen level.
     void LoadSceneDelayed();
 
-    // The star sprite for `timeDifference` seconds to spare at the latest win.
+    // The star sprite for `timeDifference` seconds to spare at the best win.
     static int StarsFor(float timeDifference);
 
 private:
@@ -55,6 +55,6 @@ private:
     void WriteLevel() const;
     Routine LoadGameCo();
 
-    float levelSavedTime = 0;  // the latest winning time read on start
+    float levelSavedTime = 0;  // the best winning time read on start
     float timeDifference = 0;  // time limit minus that time
 };

@@ -5,6 +5,7 @@
 #include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "menus/CoinpackProperties.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -30,7 +31,7 @@ CoinpackProperties* FindPack(int packNumber) {
 }  // namespace
 
 void MoneyController::Awake() {
-    availableMoney = Prefs::GetInt(PrefKeys::kPlayerMoney);
+    availableMoney = StoredCount::Read(PrefKeys::kPlayerMoney);
     if (playerCoinUI) playerCoinUI->text = std::to_string(availableMoney);
 }
 

@@ -5,6 +5,7 @@
 #include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "menus/ShopItemProperties.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
@@ -26,7 +27,7 @@ void PlaySfx(int id) {
 }  // namespace
 
 void ShopController::Awake() {
-    availableMoney = Prefs::GetInt(PrefKeys::kPlayerMoney);
+    availableMoney = StoredCount::Read(PrefKeys::kPlayerMoney);
     if (playerCoinUI) playerCoinUI->text = std::to_string(availableMoney);
     for (const Ref<GameObject>& item : totalItemsForSale) {
         auto* sip = item ? item->GetComponent<ShopItemProperties>() : nullptr;
@@ -49,13 +50,16 @@ void ShopController::BuyItem(int itemIndex) {
 void ShopController::BuyItem(ShopItemProperties& sip) { StartRoutine(BuyItemCo(Ref<ShopItemProperties>(&sip))); }
 
 Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
-    if (!sip) co_return;
+    // An upgrade is owned once: a second tap before the reload buys nothing.
+    if (!sip || (!sip->canBuyMultipleTimes && sip->IsOwned())) co_return;
     if (availableMoney < sip->itemPrice) {
         PlaySfx(kRefusedSfx);
         co_return;
     }
     availableMoney -= sip->itemPrice;
     SavePurchase(*sip);
+    if (!sip->canBuyMultipleTimes)
+        if (auto* button = sip->GetComponent<Button>()) button->interactable = false;
     PlaySfx(kBoughtSfx);
     co_await Seconds(reloadSceneDelay);
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
@@ -67,5 +71,6 @@ void ShopController::SavePurchase(const ShopItemProperties& sip) {
     Prefs::SetInt(PrefKeys::kPlayerMoney, availableMoney);
     if (!sip.canBuyMultipleTimes) Prefs::SetInt(PrefKeys::ShopItemKey(sip.itemIndex), 1);
     if (sip.itemIndex == kCandyPackItem)
-        Prefs::SetInt(PrefKeys::kAvailableCandy, Coins::Add(Prefs::GetInt(PrefKeys::kAvailableCandy), kCandyPerPack));
+        Prefs::SetInt(PrefKeys::kAvailableCandy,
+                      Coins::Add(StoredCount::Read(PrefKeys::kAvailableCandy), kCandyPerPack));
 }

@@ -1,8 +1,10 @@
 #include "menus/UIController.h"
 
+#include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SceneNames.h"
+#include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +21,9 @@ constexpr int kTutorialCandy = 3;
 // What every menu way into a game writes first: its mode, and whether it is the tutorial.
 void WriteNextGame(const char* mode, bool tutorial) {
     Prefs::SetString(PrefKeys::kGameMode, mode);
-    if (tutorial) Prefs::SetInt(PrefKeys::kAvailableCandy, Prefs::GetInt(PrefKeys::kAvailableCandy) + kTutorialCandy);
+    if (tutorial)
+        Prefs::SetInt(PrefKeys::kAvailableCandy,
+                      Coins::Add(StoredCount::Read(PrefKeys::kAvailableCandy), kTutorialCandy));
     Prefs::SetInt(PrefKeys::kIsTutorial, tutorial ? 1 : 0);
 }
 }  // namespace
@@ -34,6 +38,12 @@ void UIController::PlayClick() {
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kClickSfx);
 }
 
+bool UIController::LeaveOnce() {
+    if (isLeaving) return false;
+    isLeaving = true;
+    return true;
+}
+
 void UIController::LoadAfterClick(const char* scene) {
     PlayClick();
     StartRoutine(LoadSceneDelayed(scene, kMenuLoadDelay));
@@ -44,26 +54,35 @@ Routine UIController::LoadSceneDelayed(std::string sceneToLead, float delay) {
     SceneManager::LoadScene(sceneToLead);
 }
 
-void UIController::LoadShop() { LoadAfterClick(SceneNames::kShop); }
+void UIController::LoadShop() {
+    if (LeaveOnce()) LoadAfterClick(SceneNames::kShop);
+}
 
 void UIController::LoadCareerMode() {
+    if (!LeaveOnce()) return;
     WriteNextGame("CAREER", false);
     LoadAfterClick(SceneNames::kLevelSelection);
 }
 
 void UIController::LoadFreePlay() {
+    if (!LeaveOnce()) return;
     WriteNextGame("FREEPLAY", false);
     LoadAfterClick(SceneNames::kGame);
 }
 
 void UIController::LoadTutorial() {
+    if (!LeaveOnce()) return;
     WriteNextGame("FREEPLAY", true);
     LoadAfterClick(SceneNames::kGame);
 }
 
-void UIController::LoadCoinPack() { LoadAfterClick(SceneNames::kBuyCoinPack); }
+void UIController::LoadCoinPack() {
+    if (LeaveOnce()) LoadAfterClick(SceneNames::kBuyCoinPack);
+}
 
-void UIController::LoadMenu() { LoadAfterClick(SceneNames::kMenu); }
+void UIController::LoadMenu() {
+    if (LeaveOnce()) LoadAfterClick(SceneNames::kMenu);
+}
 
 void UIController::LoadMenuFromGameScene() {
     PlayClick();

@@ -3,7 +3,8 @@
 // game scene's pause, resume, restart and leave. Every handler but the two
 // panel ones starts with the click sound (effect 0). A menu button writes what
 // the next game needs to the store at once and opens its scene a moment later,
-// so the click is heard first.
+// so the click is heard first. A screen is left once: a tap on a menu button
+// or the way back while a scene is already on its way does nothing at all.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -59,7 +60,12 @@ public:
     Routine LoadSceneDelayed(std::string sceneToLead, float delay);
 
 private:
+    // True the first time a way out of this screen is taken, false after.
+    bool LeaveOnce();
     void PlayClick();
     void LoadAfterClick(const char* scene);
     void ShowPausePanel(bool shown);
+
+    // A delayed scene load has been started from this screen.
+    bool isLeaving = false;
 };

@@ -5,9 +5,9 @@
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
 #include "common/PrefKeys.h"
+#include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "platform/input/Collider.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/render/TextMesh.h"
 #include "presentation/SfxPlayer.h"
 #include "serving/CandyMover.h"
@@ -22,7 +22,7 @@ constexpr float kDimmedAlpha = 0.5f;
 void CandyController::Awake() {
     Session().canDeliverCandy = false;
     canCreate = true;
-    availableCandy = Prefs::GetInt(PrefKeys::kAvailableCandy, 0);
+    availableCandy = StoredCount::Read(PrefKeys::kAvailableCandy);
     if (GameObject* icon = ingameCandyIcon.Get()) rend = icon->GetComponent<Renderer>();
 }
 

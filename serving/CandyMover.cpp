@@ -1,10 +1,8 @@
 #include "serving/CandyMover.h"
 
-#include <vector>
-
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
-#include "common/Tags.h"
+#include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
 #include "platform/input/Input.h"
 #include "serving/CandyController.h"
@@ -32,17 +30,13 @@ void CandyMover::FollowInputPosition() {
 }
 
 void CandyMover::CheckCorrectPlacement() {
-    GameObject* receiver = nullptr;
-    for (GameObject* c : GameObject::FindGameObjectsWithTag(Tags::kCustomer)) {
-        auto* customer = c->GetComponent<CustomerController>();
-        if (customer && customer->reach.isCloseEnoughToCandy) receiver = c;
-    }
-    if (receiver) GiveTo(receiver);
+    if (CustomerController* receiver = CustomerChoice::Receiver(Handed::Candy, transform().position()))
+        GiveTo(*receiver);
     Destroy(gameObject());
 }
 
-void CandyMover::GiveTo(GameObject* customer) {
-    customer->GetComponent<CustomerController>()->ReceiveCandy();
+void CandyMover::GiveTo(CustomerController& customer) {
+    customer.ReceiveCandy();
     if (dispenser) --dispenser->availableCandy;
     GameSession& session = Session();
     if (session.currentTutorialStep == kCandyStep && session.tutorialManager) {

@@ -1,13 +1,14 @@
 #pragma once
 // A candy in the player's hand. It follows the pointer until the first release;
-// then the last customer within reach of it (in tag-search order) receives it,
-// and the candy is gone whether anyone took it or not.
+// then the nearest waiting customer within reach of it receives it
+// (CustomerChoice), and the candy is gone whether anyone took it or not.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 class CandyController;
+class CustomerController;
 
 class CandyMover : public Behaviour {
 public:
@@ -28,5 +29,5 @@ public:
 
 private:
     void CheckCorrectPlacement();
-    void GiveTo(GameObject* customer);
+    void GiveTo(CustomerController& customer);
 };

@@ -5,6 +5,7 @@
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
 #include "common/Tags.h"
+#include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
 #include "presentation/SfxPlayer.h"
@@ -69,25 +70,19 @@ Routine PlateController::CreateDeliveryPackage() {
             continue;
         }
         isReadyToServe = false;
-        std::vector<GameObject*> customers = GameObject::FindGameObjectsWithTag(Tags::kCustomer);
-        GameObject* receiver = nullptr;
-        for (GameObject* c : customers) {
-            auto* customer = c->GetComponent<CustomerController>();
-            if (!customer) continue;
-            customer->reach.CheckDistanceToReleased(c->transform().position(), customer->order.requestBubble,
-                                                    *gameObject());
-            if (customer->reach.isCloseEnoughToDelivery) receiver = c;
-        }
-        if (receiver) DeliverTo(receiver);
+        // Judged from where it is let go, in this frame: never on a reach left
+        // standing from an earlier carry, never by a customer not waiting for it.
+        if (CustomerController* receiver = CustomerChoice::Receiver(Handed::Dish, transform().position()))
+            DeliverTo(*receiver);
         ResetPosition();
         co_await NextFrame();
     }
 }
 
-void PlateController::DeliverTo(GameObject* customer) {
+void PlateController::DeliverTo(CustomerController& customer) {
     for (size_t i = 0; i < deliveryQueueItemsContent.size(); ++i)
         Log::Write("Delivery Items ID " + std::to_string(i) + " = " + std::to_string(deliveryQueueItemsContent[i]));
-    customer->GetComponent<CustomerController>()->ReceiveOrder(deliveryQueueItemsContent);
+    customer.ReceiveOrder(deliveryQueueItemsContent);
     EmptyDeliveryQueue();
     bool tutorialPlate = gameObject()->name() == "serverPlate-1";
     if (Session().isTutorial && Session().currentTutorialStep == 6 && tutorialPlate) {

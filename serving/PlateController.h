@@ -12,6 +12,8 @@
 #include "platform/input/Physics.h"
 #include "platform/render/Renderer.h"
 
+class CustomerController;
+
 class PlateController : public Behaviour, public ServingPlate {
 public:
     // The plate may be picked and carried; clear while it cools down after a release.
@@ -60,7 +62,7 @@ private:
     Routine CreateDeliveryPackage();
     void ResetPosition();
     Routine reactivate();
-    void DeliverTo(GameObject* customer);
+    void DeliverTo(CustomerController& customer);
     void ThrowAway();
     void SetAlpha(float alpha);
 

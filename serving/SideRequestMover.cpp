@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
 #include "common/Tags.h"
+#include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -72,15 +73,12 @@ void SideRequestMover::FollowInputPosition() {
     _Pos = transform().position();
 }
 
-CustomerController* SideRequestMover::Receiver(const std::vector<GameObject*>& customers) {
-    CustomerController* receiver = nullptr;
-    for (GameObject* o : customers)
-        if (auto* c = o->GetComponent<CustomerController>(); c && c->reach.isCloseEnoughToSideRequest) receiver = c;
-    return receiver;
+CustomerController* SideRequestMover::Receiver() const {
+    return CustomerChoice::Receiver(Handed::Drink, transform().position());
 }
 
 void SideRequestMover::CheckCorrectPlacement() {
-    if (CustomerController* receiver = Receiver(GameObject::FindGameObjectsWithTag(Tags::kCustomer))) {
+    if (CustomerController* receiver = Receiver()) {
         receiver->ReceiveSideRequest(sideReqID);
         if (Session().currentTutorialStep == kLastStep && sideReqID == kMilk && Session().tutorialManager) {
             Session().tutorialManager->DisableHelperElements(false, false);
@@ -157,13 +155,12 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
-            std::vector<GameObject*> customers = GameObject::FindGameObjectsWithTag(Tags::kCustomer);
-            if (customers.empty()) {
+            if (GameObject::FindGameObjectsWithTag(Tags::kCustomer).empty()) {
                 Destroy(gameObject());
                 EmptyMachine();
                 co_return;
             }
-            if (CustomerController* receiver = Receiver(customers)) {
+            if (CustomerController* receiver = Receiver()) {
                 if (Session().isTutorial && Session().currentTutorialStep == kServeCoffeeStep && sideReqID == kCoffee &&
                     Session().tutorialManager) {
                     Session().tutorialManager->DisableHelperElements(false, false);

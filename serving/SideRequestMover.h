@@ -89,8 +89,8 @@ private:
     void PlaceInMachine(GameObject* machine);
     // Frees the coffee maker once its brewed drink has left it for good.
     void EmptyMachine();
-    // The last customer, in tag-search order, with this drink within reach; or null.
-    static CustomerController* Receiver(const std::vector<GameObject*>& customers);
+    // The customer who takes this drink let go where it is now; or null.
+    CustomerController* Receiver() const;
 
     RaycastHit hitInfo;
     Ray ray;

@@ -62,6 +62,24 @@ TEST(InvariantRunTest, WithoutTheOptionNothingIsChecked) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// Coins and candy below 0 in a damaged save read as 0 and are set right as the
+// game starts, so a checked run keeps every rule from its first frame, each
+// count told once on standard error.
+TEST(InvariantRunTest, ADamagedSaveKeepsEveryRuleFromTheFirstFrame) {
+    for (const char* scene : {"Init", "LevelSelection", "Game"}) {
+        RunResult r = RunBistro(std::string("--check-invariants --scene ") + scene +
+                                    " --set-pref PlayerMoney=int:-5 --set-pref AvailableCandy=int:-2",
+                                "frames 30\nexpect-pref PlayerMoney 0\nexpect-pref AvailableCandy 0\n");
+        EXPECT_EQ(r.status, 0) << scene << "\n" << r.err;
+        EXPECT_EQ(r.err,
+                  "Preference store: key 'PlayerMoney' holds -5, which no count can be; it reads as 0 and is saved "
+                  "as 0.\n"
+                  "Preference store: key 'AvailableCandy' holds -2, which no count can be; it reads as 0 and is "
+                  "saved as 0.\n")
+            << scene;
+    }
+}
+
 // The real game in its three modes, played for a while, breaks no rule.
 TEST(InvariantRunTest, RealPlayKeepsEveryRule) {
     for (const char* mode :

@@ -185,6 +185,39 @@ TEST_F(CareerEnd, ATargetMetAsTheTimeRunsOutIsAOneStarWin) {
 
 }  // namespace
 
+// The map shows the stars of the best win of a level. Level 3, of 140 s on
+// the map, won with 65 s left (three stars), then again with 58.75 s left (two
+// on that game's panel): the faster time stays and the map still shows three.
+// A faster win than the best still replaces it.
+TEST_F(CareerEnd, ASlowerWinKeepsTheBestTimeForTheMap) {
+    constexpr int kMapLimit = 140;
+    struct Win {
+        float wonAt;
+        int starsOnThePanel;
+        float kept;
+    };
+    auto play = [&](const Win& w) {
+        StartLevel(kMapLimit);
+        MeetTargetAt(w.wonAt);
+        ASSERT_TRUE(Session().gameIsFinished) << "won at " << w.wonAt;
+        EXPECT_EQ(StarPicture(), StarIcon(w.starsOnThePanel)) << "won at " << w.wonAt;
+        EXPECT_EQ(Prefs::GetFloat(PrefKeys::LevelKey(kLevel)), w.kept) << "won at " << w.wonAt;
+        EXPECT_EQ(Prefs::GetInt(PrefKeys::kPlayerMoney), kCoins + kPrize) << "every win pays";
+    };
+    play({75, 3, 75});
+    play({81.25f, 2, 75});
+
+    menu_screens::StartApplication(h);
+    menu_screens::ClickAndWait(h, "Button-LoadCareerMode");
+    h.Frames(1);
+    ASSERT_EQ(menu_screens::ActiveScene(), "LevelSelection");
+    auto* button = h.Find("MissionButton-3")->GetComponent<MissionButtonController>();
+    ASSERT_EQ(button->missionTime, kMapLimit);
+    EXPECT_EQ(button->missionStarsUI->sprite.texture, button->availableMissionStars.at(3).texture);
+
+    play({70, 3, 70});
+}
+
 TEST_F(CareerEnd, MenuOnTheEndPanelLeavesForTheMenu) {
     StartLevel(20);
     StepTo(20);

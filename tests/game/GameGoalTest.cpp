@@ -101,6 +101,35 @@ TEST(GameGoalTest, TheTutorialsEndShowsItsOwnPanel) {
     EXPECT_EQ(h.TimesPlayed(4), 1);
 }
 
+// The tutorial is a free-play game, so its earnings can reach the free-play
+// goal; its end still comes when its script has finished. A scene whose goal
+// is 20: the tutorial's first customer alone pays more than that.
+TEST(GameGoalTest, ATutorialThatReachedTheGoalStillEnds) {
+    GameScene h;
+    h.AddScene("TutorialGoal", "game/TutorialGoal.json");
+    h.AddAudioPlayers();
+    Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
+    Prefs::SetInt(PrefKeys::kIsTutorial, 1);
+    h.Load("TutorialGoal");
+    h.Frames(2);
+    ASSERT_TRUE(Session().isTutorial);
+    ASSERT_EQ(Session().requiredBalance, 20);
+
+    Session().totalMoneyMade = 20;  // as the first customer's payment leaves it
+    h.Frames(1);
+    EXPECT_EQ(CountOfLine("Wow, You beat the goal in freeplay mode. But You can continue... :)"), 1);
+    EXPECT_FALSE(Session().gameIsFinished) << "the goal does not end the tutorial";
+    Session().tutorialManager->FinishIt();
+    h.Seconds(2.9f);
+    EXPECT_FALSE(Session().gameIsFinished);
+    h.Seconds(0.2f);
+    ASSERT_TRUE(Session().gameIsFinished);
+    EXPECT_EQ(CountOfLine("<b>Tutorial is finished!!!</b>"), 1);
+    EXPECT_EQ(Label(h, "EndPanelLabel"), "Congratulations!");
+    EXPECT_TRUE(h.Controller()->gameoverPanelHolder->activeInHierarchy());
+    EXPECT_EQ(h.TimesPlayed(4), 1);
+}
+
 TEST(GameGoalTest, ForcedCustomersAllWalkOff) {
     GameScene h;
     h.StartFreePlay();

@@ -74,13 +74,13 @@ TEST(CareerMapTest, ProgressUnlocksTheLevelsUpToTheNextOne) {
 }
 
 struct StarCase {
-    float spare;  // seconds left at the latest win; what is saved is the limit minus this
+    float spare;  // seconds left at the best win; what is saved is the limit minus this
     int stars;
 };
 
 class Stars : public ::testing::TestWithParam<StarCase> {};
 
-TEST_P(Stars, ComeFromTheLatestWinningTime) {
+TEST_P(Stars, ComeFromTheSavedWinningTime) {
     GameScene h;
     Prefs::SetInt(PrefKeys::kUserLevelAdvance, 1);
     OpenMap(h);

@@ -2,7 +2,9 @@
 // game, and the scene it opens a quarter of a second later.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <ostream>
 
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
@@ -81,6 +83,62 @@ TEST(MenuTest, EveryTutorialStartAddsThreeCandies) {
         ClickAndWait(h, "Button-LoadMenuFromGameScene", 0.1f);
         ASSERT_EQ(ActiveScene(), "Menu") << "left at once";
     }
+}
+
+// The menu is left once: a second tap before the scene opens, on the same
+// button or on another, writes nothing, sounds nothing and does not put the
+// scene off; it opens a quarter of a second after the first tap, not earlier.
+struct SecondTapCase {
+    const char* what;
+    const char* first;
+    const char* second;
+    const char* scene;
+    int candyAdded;
+    int isTutorial;
+};
+void PrintTo(const SecondTapCase& c, std::ostream* os) { *os << c.what; }
+
+class SecondTap : public ::testing::TestWithParam<SecondTapCase> {};
+
+TEST_P(SecondTap, BeforeTheSceneOpensChangesNothing) {
+    const SecondTapCase& c = GetParam();
+    GameScene h;
+    StartApplication(h);
+    Prefs::SetInt(PrefKeys::kAvailableCandy, 2);
+    Prefs::SetInt(PrefKeys::kIsTutorial, 7);
+    const int clicks = h.TimesPlayed(0);
+
+    // Frames of 1/60 s: the first tap's scene opens in the 15th frame after it.
+    h.Click(c.first);
+    h.Frames(6);
+    h.Click(c.second);  // a press and a release: two frames
+    EXPECT_EQ(h.TimesPlayed(0), clicks + 1) << "one click sound";
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), 2 + c.candyAdded);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kIsTutorial), c.isTutorial);
+    h.Frames(6);
+    EXPECT_EQ(ActiveScene(), "Menu") << "still waiting one frame before the quarter second";
+    h.Frames(1);
+    EXPECT_EQ(ActiveScene(), c.scene);
+    h.Seconds(0.5f);
+    EXPECT_EQ(ActiveScene(), c.scene);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), 2 + c.candyAdded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, SecondTap,
+    ::testing::Values(SecondTapCase{"TutorialTwice", "Button-LoadTutorial", "Button-LoadTutorial", "Game", 3, 1},
+                      SecondTapCase{"ShopThenTutorial", "Button-LoadShop", "Button-LoadTutorial", "Shop", 0, 7},
+                      SecondTapCase{"TutorialThenFreePlay", "Button-LoadTutorial", "Button-LoadFreePlay", "Game", 3,
+                                    1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A stock of candy at the most an int holds stays there; it never wraps round.
+TEST(MenuTest, TheTutorialsCandyStopsAtTheMostAStockHolds) {
+    GameScene h;
+    StartApplication(h);
+    Prefs::SetInt(PrefKeys::kAvailableCandy, std::numeric_limits<int>::max() - 1);
+    h.Click("Button-LoadTutorial");
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), std::numeric_limits<int>::max());
 }
 
 TEST(MenuTest, TheMenuShowsTheStoredCoinsAndRunsAtFullSpeed) {

@@ -5,6 +5,7 @@
 
 #include "common/PrefKeys.h"
 #include "menus/CoinpackProperties.h"
+#include "menus/ShopController.h"
 #include "menus/ShopItemProperties.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
@@ -82,15 +83,43 @@ TEST(ShopTest, TooFewCoinsPlaysTheRefusalAndChangesNothing) {
     EXPECT_EQ(Props(3)->priceTag->text, std::to_string(Props(3)->itemPrice));
 }
 
-// Two taps within the reload delay are two purchases.
-TEST(ShopTest, AnUpgradeTappedTwiceBeforeTheReloadCostsTwice) {
+// An upgrade is owned once, so it is paid once: a second tap within the
+// reload delay buys nothing, and its button stops taking taps at the first.
+TEST(ShopTest, AnUpgradeTappedTwiceBeforeTheReloadCostsOnce) {
     GameScene h;
     OpenShop(h, 0);
     const int price = Props(1)->itemPrice;
     OpenShop(h, 2 * price + 5);
     h.Click(Item(1));
+    EXPECT_FALSE(Interactable(Item(1)));
     h.Click(Item(1));
+    // However the handler is reached, an owned upgrade is not sold again.
+    GameObject::Find("ShopController")->GetComponent<ShopController>()->BuyItem(1);
+    h.Frames(1);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kPlayerMoney), price + 5);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::ShopItemKey(1)), 1);
+    EXPECT_EQ(h.TimesPlayed(2), 1) << "one purchase sounds";
+    EXPECT_EQ(h.TimesPlayed(1), 0) << "and the second tap is no refusal";
+    h.Seconds(1.05f);
+    EXPECT_EQ(TextOf("PlayerCoinText"), std::to_string(price + 5));
+    EXPECT_EQ(Props(1)->priceTag->text, "Purchased");
+}
+
+// The candy pack may be bought again and again: each tap within the reload
+// delay is a purchase of its own, judged against the coins already lowered.
+TEST(ShopTest, TheCandyPackTappedTwiceBeforeTheReloadIsBoughtTwice) {
+    GameScene h;
+    OpenShop(h, 0);
+    const int price = Props(4)->itemPrice;
+    OpenShop(h, 2 * price + 5);
+    h.Click(Item(4));
+    EXPECT_TRUE(Interactable(Item(4)));
+    h.Click(Item(4));
+    h.Click(Item(4));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kPlayerMoney), 5);
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), 10);
+    EXPECT_EQ(h.TimesPlayed(2), 2);
+    EXPECT_EQ(h.TimesPlayed(1), 1) << "the third tap finds too few coins";
 }
 
 TEST(CoinPackTest, APackAddsItsCoinsAndIsPressableAgainAfterTheReload) {

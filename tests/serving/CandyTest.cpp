@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Candy, CandyHandOver,
                                          HandOver{"AwayFromEveryone", false, 3, "x3"}),
                          [](const testing::TestParamInfo<HandOver>& info) { return info.param.what; });
 
-TEST_P(CandyTest, OfTwoCustomersWithinReachTheLastOneFoundGetsIt) {
+// The nearer of the two is the one the tag search finds first, so that the
+// last one found, within reach as well, must not take the candy.
+TEST_P(CandyTest, OfTwoCustomersWithinReachTheNearerGetsIt) {
     Prefs::SetInt(PrefKeys::kAvailableCandy, 1);
     LoadFreePlay();
     // The two middle seats are kept from the controller's own customers.
@@ -170,13 +172,15 @@ TEST_P(CandyTest, OfTwoCustomersWithinReachTheLastOneFoundGetsIt) {
     std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(2, 4);
     ASSERT_EQ(seated.size(), 2u);
 
-    CarryCandy({0, 2.6f, 0});  // halfway between them, within reach of both
+    // About halfway between them, within reach of both, a little nearer the first.
+    const Vector3 a = seated[0]->transform().position(), b = seated[1]->transform().position();
+    CarryCandy({(a.x + b.x) / 2 + (a.x < b.x ? -0.05f : 0.05f), (a.y + b.y) / 2, 0});
     ASSERT_TRUE(seated[0]->reach.isCloseEnoughToCandy);
     ASSERT_TRUE(seated[1]->reach.isCloseEnoughToCandy);
     h.Release();
 
-    EXPECT_FALSE(HasLine(seated[0]->gameObject()->name() + " received a candy!"));
-    EXPECT_TRUE(HasLine(seated[1]->gameObject()->name() + " received a candy!"));
+    EXPECT_TRUE(HasLine(seated[0]->gameObject()->name() + " received a candy!"));
+    EXPECT_FALSE(HasLine(seated[1]->gameObject()->name() + " received a candy!"));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy), 0);
 }
 

@@ -264,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrongDish,
                                          WrongCase{"OneTooFew", false, {1, 5}}),
                          [](const testing::TestParamInfo<WrongCase>& info) { return info.param.what; });
 
-TEST_F(PlateFixture, OfTwoCustomersInReachTheLaterInTagOrderReceives) {
+// The nearer of the two is the one the tag search finds first, so that the
+// last one found, within reach as well, must not take the plate.
+TEST_F(PlateFixture, OfTwoCustomersInReachTheNearerReceives) {
     h.StartFreePlay();
     // Three of the four seats taken: two of them are neighbours.
     std::vector<CustomerController*> seated = h.WaitForSeatedCustomers(3);
@@ -279,15 +281,16 @@ TEST_F(PlateFixture, OfTwoCustomersInReachTheLaterInTagOrderReceives) {
     ASSERT_NE(later, nullptr);
     Serve({1});
     Vector3 a = first->transform().position(), b = later->transform().position();
-    CarryPlate("serverPlate-1", {(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+    const float towardFirst = a.x < b.x ? -0.05f : 0.05f;
+    CarryPlate("serverPlate-1", {(a.x + b.x) / 2 + towardFirst, (a.y + b.y) / 2, 0});
     ASSERT_TRUE(first->reach.isCloseEnoughToDelivery);
     ASSERT_TRUE(later->reach.isCloseEnoughToDelivery);
     h.Release();
 
-    EXPECT_TRUE(later->isLeaving);
-    EXPECT_EQ(later->patience.moodIndex, 3);
-    EXPECT_FALSE(first->isLeaving);
-    EXPECT_NE(first->patience.moodIndex, 3);
+    EXPECT_TRUE(first->isLeaving);
+    EXPECT_EQ(first->patience.moodIndex, 3);
+    EXPECT_FALSE(later->isLeaving);
+    EXPECT_NE(later->patience.moodIndex, 3);
 }
 
 }  // namespace

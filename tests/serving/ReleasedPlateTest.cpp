@@ -79,4 +79,40 @@ TEST(ReleasedPlate, DeliveredRightAfterAThrowIsNotCharged) {
     EXPECT_EQ(Session().totalMoneyMade, 46) << "the throw took the total below 0, raised back to 0";
 }
 
+// The first customer's cheese sandwich is carried to it while the third
+// customer walks in behind it, close enough to the plate to be within reach:
+// the seated customer who ordered it gets it and pays, the walker gets nothing.
+TEST(ReleasedPlate, GoesToTheSeatedCustomerNotToOneWalkingPast) {
+    GameScene h(1080, 1800, 7);
+    h.StartFreePlay();
+    ASSERT_TRUE(WaitForLog(h, "would like a Cheese Sandwich", 10));
+    h.Seconds(12);
+    for (int id : {1, 5, 10}) {
+        h.Drag(h.PositionOf(h.DispenserName(id)), {-1.9f, -1.75f, 0});
+        h.Seconds(0.3f);
+    }
+    ASSERT_EQ(h.Plate("serverPlate-1")->deliveryQueueItemsContent, (std::vector<int>{1, 5, 10}));
+    std::vector<CustomerController*> customers = h.Customers();
+    ASSERT_FALSE(customers.empty());
+    CustomerController* seated = customers.front();
+    ASSERT_TRUE(seated->isOnSeat);
+
+    h.Press(h.PositionOf("serverPlate-1"));
+    h.MoveTo(seated->transform().position());
+    CustomerController* walker = nullptr;
+    for (CustomerController* c : h.Customers())
+        if (!c->isOnSeat && c->reach.isCloseEnoughToDelivery) walker = c;
+    ASSERT_NE(walker, nullptr) << "a customer walking in is within reach of the plate too";
+    Ref<GameObject> walkerObject(walker->gameObject());
+    h.Release();
+
+    EXPECT_TRUE(log_lines::HasLine("Order is correct."));
+    EXPECT_EQ(log_lines::CountOfLine("Order is not correct."), 0);
+    EXPECT_TRUE(seated->isLeaving) << "paid, it leaves";
+    EXPECT_EQ(seated->patience.moodIndex, 2);
+    ASSERT_TRUE(walkerObject);
+    EXPECT_FALSE(walker->isLeaving) << "the walker goes on to its seat";
+    EXPECT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 0);
+}
+
 }  // namespace

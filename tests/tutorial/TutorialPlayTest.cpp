@@ -14,6 +14,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "tests/support/DrinkStation.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/tutorial/TutorialPointer.h"
@@ -215,8 +216,11 @@ TEST_F(TutorialPlay, ASecondCustomerWhoLeavesAnywayIsFollowedByAnother) {
     for (int i = 0; i < 600 && !second->isOnSeat; ++i) h.Frames(1);
     ASSERT_EQ(LastStepLogged(), 7);
 
-    h.PutOnPlate(3, "serverPlate-2");
-    HandPlate("serverPlate-2", second);  // it wants a coffee, not a dish
+    // It wants a coffee: a cola is the wrong drink, which it refuses, and leaves.
+    h.Press(h.PositionOf(drink_station::DispenserName(1)));
+    h.MoveTo(drink_station::PointerFor(second->transform().position()), 12);
+    h.Release();
+    ASSERT_TRUE(second->isLeaving) << "the cola was not handed over";
     CustomerController* again = NextCustomer(25);
     ASSERT_NE(again, nullptr) << "the kitchen stayed empty";
     EXPECT_EQ(again->tutorialCustomerID, 2);
