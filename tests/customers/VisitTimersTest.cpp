@@ -5,6 +5,7 @@
 
 #include "common/GameState.h"
 #include "customers/CustomerController.h"
+#include "game/MainGameController.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/GameScene.h"
 
@@ -57,4 +58,23 @@ TEST_F(VisitTimers, TheBubblePopsThreeTenthsAfterTheBarAndTheWalkOffFollowsFourT
     EXPECT_FLOAT_EQ(c->transform().position().x, seatX) << "still at the seat";
     h.Frames(4);
     EXPECT_GT(c->transform().position().x, seatX) << "walking off";
+}
+
+TEST_F(VisitTimers, TheSeatIsFreedInTheFrameTheLeaverPassesXSix) {
+    MainGameController* game = GameScene::Controller();
+    const int seat = c->mySeat;
+    const float step = c->walk.customerMoveSpeed / 60;
+    game->availableSeatForCustomers[seat] = false;
+    Ref<GameObject> customer(c->gameObject());
+    c->StartRoutine(c->leave());
+    float lastX = customer->transform().position().x;
+    for (int frame = 0; frame < 600 && customer; ++frame) {
+        lastX = customer->transform().position().x;
+        ASSERT_LT(lastX, 6) << "no customer stays on at x = 6 or beyond";
+        ASSERT_FALSE(game->availableSeatForCustomers[seat]) << "the seat is kept until x = 6, at " << lastX;
+        h.Frames(1);
+    }
+    EXPECT_FALSE(customer) << "gone";
+    EXPECT_TRUE(game->availableSeatForCustomers[seat]);
+    EXPECT_GE(lastX + step + 1e-4f, 6) << "it went in the first frame past x = 6";
 }
