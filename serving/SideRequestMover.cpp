@@ -177,10 +177,13 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
                 co_return;
             }
             // Nobody within reach: back into the machine, to be picked again.
+            // This carry ends here: the next thing taken, however soon, must not
+            // bring the coffee along (a new pick starts a new carry).
             gameObject()->SetTag(Tags::kSideRequest);
             Session().canDeliverSideRequest = false;
             target = processorMachine;
             if (processorMachine) PlaceInMachine(processorMachine.Get());
+            co_return;
         }
         co_await NextFrame();
     }
