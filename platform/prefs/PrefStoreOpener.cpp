@@ -69,7 +69,7 @@ std::unique_ptr<PrefStore> ReportUnavailable(const std::string& path, const std:
 }
 
 std::unique_ptr<PrefStore> StartOver(const std::string& path, const std::string& reason,
-                                     std::vector<std::string>& messages) {
+                                     std::vector<std::string>& messages, const SqlitePrefStore::Reporter& reporter) {
     std::string aside = AsideName(path);
     // Only the database itself moves: SQLite drops a stale -wal or -journal
     // on its own, both when it fails to read the file and when it opens the
@@ -81,7 +81,7 @@ std::unique_ptr<PrefStore> StartOver(const std::string& path, const std::string&
                                      ") and could not be moved aside (" + error.message() + ")");
     messages.push_back("Preference store " + path + " could not be read (" + reason + "); moved it aside to " + aside +
                        " and starting from defaults.");
-    SqlitePrefStore::Opened fresh = SqlitePrefStore::Open(path);
+    SqlitePrefStore::Opened fresh = SqlitePrefStore::Open(path, reporter);
     for (std::string& note : fresh.notes) messages.push_back(std::move(note));
     if (fresh.store) return std::move(fresh.store);
     return Unsaved(messages, "Preference store " + path + " could not be started afresh (" + fresh.reason + ")");
@@ -94,16 +94,17 @@ std::string HomeFromPasswordDatabase() {
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<std::string>& messages) {
+std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<std::string>& messages,
+                                         std::function<void(const std::string&)> reporter) {
     if (path == ":memory:") return std::make_unique<MemoryPrefStore>();
     if (path.empty()) return Unsaved(messages, "No folder to keep preferences in (no home folder is known)");
     if (!EnsureFolder(path, messages)) return std::make_unique<MemoryPrefStore>();
 
-    SqlitePrefStore::Opened opened = SqlitePrefStore::Open(path);
+    SqlitePrefStore::Opened opened = SqlitePrefStore::Open(path, reporter);
     for (std::string& note : opened.notes) messages.push_back(std::move(note));
     switch (opened.problem) {
         case SqlitePrefStore::Problem::None: return std::move(opened.store);
-        case SqlitePrefStore::Problem::Unreadable: return StartOver(path, opened.reason, messages);
+        case SqlitePrefStore::Problem::Unreadable: return StartOver(path, opened.reason, messages, reporter);
         case SqlitePrefStore::Problem::Unavailable: break;
     }
     return ReportUnavailable(path, opened.reason, messages);
