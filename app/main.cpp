@@ -28,9 +28,10 @@
 namespace {
 constexpr int kBadArguments = 2;
 
-std::unique_ptr<PrefStore> OpenStore(const Options& o) {
+// What the store says at open goes to standard error at once; `messages`
+// keeps it for the game's log.
+std::unique_ptr<PrefStore> OpenStore(const Options& o, std::vector<std::string>& messages) {
     std::string path = o.prefsPath.empty() ? (o.headless ? ":memory:" : DefaultPrefStorePath()) : o.prefsPath;
-    std::vector<std::string> messages;
     std::unique_ptr<PrefStore> store = OpenPrefStore(path, messages);
     for (const std::string& m : messages) std::cerr << m << "\n";
     return store;
@@ -141,13 +142,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::unique_ptr<PrefStore> store = OpenStore(o);
+    std::vector<std::string> storeMessages;
+    std::unique_ptr<PrefStore> store = OpenStore(o, storeMessages);
     // Headless runs record their sound; a window plays it once the backend is open.
     RecordingAudioDevice recorded;
     std::unique_ptr<Engine> engine = StartEngine(BootFor(o, store.get(), o.headless ? &recorded : nullptr));
     if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
+    // A window's log is standard error, which has them already.
+    if (o.headless)
+        for (const std::string& m : storeMessages) Log::Write(m);
 
     std::ofstream recordFile;
     std::unique_ptr<Recorder> recorder;

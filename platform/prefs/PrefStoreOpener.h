@@ -17,6 +17,11 @@
 // is read all the same; a folder that can't be made or a file that can't be
 // read gives a memory store.
 //
+// One copy of the game writes a store at a time: while a copy has the file
+// open (PrefStoreLock), a second one gets a memory store holding what the
+// file holds, so its player sees the progress, and is told that the game is
+// already open and that nothing of this run will be saved.
+//
 // `reporter` hears what the store says while the run goes on (a wait at
 // launch, a refused write); empty for standard error and the game's log.
 std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<std::string>& messages,

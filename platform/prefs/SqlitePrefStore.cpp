@@ -393,6 +393,10 @@ SqlitePrefStore::Opened SqlitePrefStore::Open(const std::string& path, Reporter 
     return opened;
 }
 
+SqlitePrefStore::Opened SqlitePrefStore::OpenToRead(const std::string& path) {
+    return ReadAsItIs(path, DefaultReporter);
+}
+
 SqlitePrefStore::Opened SqlitePrefStore::ReadAsItIs(const std::string& path, const Reporter& reporter) {
     Refusal ignored;
     Opened read = OpenWith(path, path, SQLITE_OPEN_READONLY, reporter, ignored);

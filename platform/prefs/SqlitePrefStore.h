@@ -30,10 +30,11 @@
 // process may only read (its permissions, a read-only file system) is read,
 // and the changes of this run are kept in memory only.
 //
-// A store is meant for one thread and one running game: a second game process
-// on the same file would not see this one's writes until reopened.
+// A store is meant for one thread and one running game: PrefStoreOpener keeps a
+// second copy of the game from opening the same file for writing.
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/PrefStoreLock.h"
 
 #include <functional>
 #include <map>
@@ -79,6 +80,9 @@ public:
     // `reporter` (the default one when empty) hears of a wait at launch and
     // becomes the store's reporter.
     static Opened Open(const std::string& path, Reporter reporter = nullptr);
+    // Reads the file at `path` without changing anything in it, for a copy of
+    // the game that may not write it; waits for a holder as Open does.
+    static Opened OpenToRead(const std::string& path);
 
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -101,6 +105,8 @@ public:
     // Writes the unsaved changes now; true when nothing is left unsaved.
     bool Flush();
     void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+    // Keeps `lock` until the store is closed (after its last write).
+    void HoldLock(PrefStoreLock lock) { lock_ = std::move(lock); }
 
     const std::string& Path() const { return path_; }
     // True when this process may only read the file.
@@ -147,6 +153,7 @@ private:
     void Report(const std::string& message) const;
 
     std::string path_;
+    PrefStoreLock lock_;  // declared before db_ so it is let go after the close
     Db db_;
     Statement upsert_;  // declared after db_ so it is finalized before the close
     MemoryPrefStore cache_;
