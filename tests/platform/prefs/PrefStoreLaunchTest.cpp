@@ -44,14 +44,21 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-// Longer than the store ever waited for a file held at launch before giving up.
-constexpr double kHeldSeconds = 2.5;
+struct Held {
+    const char* name;
+    double seconds;  // how long another process keeps the store from being read
+    bool toldOfTheWait;
+};
 
-TEST(PrefStoreLaunchTest, AStoreHeldAtLaunchIsReadAsSoonAsItIsFreeAndKeepsTheRun) {
+void PrintTo(const Held& c, std::ostream* out) { *out << c.name; }
+
+class HeldAtLaunchTest : public ::testing::TestWithParam<Held> {};
+
+TEST_P(HeldAtLaunchTest, IsReadAsSoonAsItIsFreeAndKeepsTheRun) {
     TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
     SaveCoins(path, 120);
-    ExclusiveHolder holder(path, kHeldSeconds);
+    ExclusiveHolder holder(path, GetParam().seconds);
     ASSERT_TRUE(holder.Holding());
 
     std::vector<std::string> messages, told;
@@ -60,15 +67,25 @@ TEST(PrefStoreLaunchTest, AStoreHeldAtLaunchIsReadAsSoonAsItIsFreeAndKeepsTheRun
     ASSERT_NE(file, nullptr) << Joined(messages);
     EXPECT_EQ(store->GetInt("PlayerMoney"), 120) << "the saved coins show";
     EXPECT_TRUE(messages.empty()) << Joined(messages);
-    ASSERT_EQ(told.size(), 2u) << "told while it waited, and when it could read: " << Joined(told);
-    EXPECT_TRUE(Mentions(told[0], "Preference store " + path + " is in use by another process"));
-    EXPECT_TRUE(Mentions(told[0], "the game waits for it"));
-    EXPECT_TRUE(Mentions(told[1], "free again"));
+    if (GetParam().toldOfTheWait) {
+        ASSERT_EQ(told.size(), 2u) << "told while it waited, and when it could read: " << Joined(told);
+        EXPECT_TRUE(Mentions(told[0], "Preference store " + path + " is in use by another process"));
+        EXPECT_TRUE(Mentions(told[0], "the game waits for it"));
+        EXPECT_TRUE(Mentions(told[1], "free again"));
+    } else {
+        EXPECT_TRUE(told.empty()) << "a wait shorter than 2 s goes unsaid: " << Joined(told);
+    }
     store->SetInt("PlayerMoney", 2120);
     EXPECT_EQ(file->UnsavedCount(), 0u) << file->LastWriteError();
     store.reset();
     EXPECT_EQ(SavedCoins(path), 2120);
 }
+
+// The player hears of a wait from 2 s on; the store used to give up at 2 s.
+INSTANTIATE_TEST_SUITE_P(PrefStoreLaunchTest, HeldAtLaunchTest,
+                         ::testing::Values(Held{"ForLessThanTheToldWait", 1.7, false},
+                                           Held{"PastTheToldWait", 2.5, true}),
+                         [](const ::testing::TestParamInfo<Held>& info) { return info.param.name; });
 
 struct FullDisk {
     const char* name;
