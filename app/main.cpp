@@ -27,9 +27,10 @@
 namespace {
 constexpr int kBadArguments = 2;
 
-std::unique_ptr<PrefStore> OpenStore(const Options& o) {
+// What the store says at open goes to standard error at once; `messages`
+// keeps it for the game's log.
+std::unique_ptr<PrefStore> OpenStore(const Options& o, std::vector<std::string>& messages) {
     std::string path = o.prefsPath.empty() ? (o.headless ? ":memory:" : DefaultPrefStorePath()) : o.prefsPath;
-    std::vector<std::string> messages;
     std::unique_ptr<PrefStore> store = OpenPrefStore(path, messages);
     for (const std::string& m : messages) std::cerr << m << "\n";
     return store;
@@ -150,12 +151,16 @@ int main(int argc, char** argv) {
     }
     if (o.listScenes) return ListScenes();
 
+    std::vector<std::string> storeMessages;
     // Headless runs record their sound; a window plays it once it is open.
-    std::unique_ptr<Backend> backend = ChooseBackend(o, OpenStore(o));
+    std::unique_ptr<Backend> backend = ChooseBackend(o, OpenStore(o, storeMessages));
     std::unique_ptr<Engine> engine = StartEngine(BootFor(o, backend->Store(), backend->Audio()));
     if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });
+    // A window's log is standard error, which has them already.
+    if (o.headless)
+        for (const std::string& m : storeMessages) Log::Write(m);
 
     std::ofstream recordFile;
     std::unique_ptr<Recorder> recorder;

@@ -16,10 +16,10 @@ function(bistro_web_json)
   target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${root})
 endfunction()
 
-# The store is the browser's: the SQLite store and the opener that picks it stay out.
+# The store is the browser's: the SQLite store, its lock and the opener that picks it stay out.
 function(bistro_web_without_sqlite target)
   get_target_property(sources ${target} SOURCES)
-  list(FILTER sources EXCLUDE REGEX "/(SqlitePrefStore|PrefStoreOpener)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/(SqlitePrefStore|PrefStoreOpener|PrefStoreLock)\\.cpp$")
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})
 endfunction()
 

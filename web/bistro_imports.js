@@ -3,13 +3,20 @@
 // the page's own script (page.js), which keeps the canvas, input, sound and
 // storage; nothing here holds state.
 mergeInto(LibraryManager.library, {
-  // A malloc'd copy of a JavaScript string as UTF-8, for the program to free.
+  // A malloc'd copy of a JavaScript string as UTF-8, for the program to free; its
+  // length goes to `bytesOut`, so a NUL inside the string is kept.
   $bistroNewString__deps: ['malloc'],
-  $bistroNewString: function (text) {
-    var bytes = lengthBytesUTF8(text) + 1;
-    var at = _malloc(bytes);
-    stringToUTF8(text, at, bytes);
+  $bistroNewString: function (text, bytesOut) {
+    var bytes = lengthBytesUTF8(text);
+    var at = _malloc(bytes + 1);
+    stringToUTF8(text, at, bytes + 1);
+    HEAP32[bytesOut >> 2] = bytes;
     return at;
+  },
+  // The program's UTF-8 of a given length as a JavaScript string, NULs and all
+  // (UTF8ToString stops at the first one).
+  $bistroText: function (at, bytes) {
+    return new TextDecoder().decode(HEAPU8.subarray(at, at + bytes));
   },
   bistro_web_canvas_size: function (width, height) {
     var size = Module.bistro.canvasSize();
@@ -50,18 +57,24 @@ mergeInto(LibraryManager.library, {
     return Module.bistro.store.count();
   },
   bistro_web_store_key__deps: ['$bistroNewString'],
-  bistro_web_store_key: function (index) {
-    return bistroNewString(Module.bistro.store.key(index));
+  bistro_web_store_key: function (index, bytes) {
+    return bistroNewString(Module.bistro.store.key(index), bytes);
   },
   bistro_web_store_value__deps: ['$bistroNewString'],
-  bistro_web_store_value: function (index) {
-    return bistroNewString(Module.bistro.store.value(index));
+  bistro_web_store_value: function (index, bytes) {
+    return bistroNewString(Module.bistro.store.value(index), bytes);
   },
-  bistro_web_store_put: function (key, value) {
-    Module.bistro.store.put(UTF8ToString(key), UTF8ToString(value));
+  bistro_web_store_put__deps: ['$bistroText'],
+  bistro_web_store_put: function (key, keyBytes, value, valueBytes) {
+    Module.bistro.store.put(bistroText(key, keyBytes), bistroText(value, valueBytes));
   },
   bistro_web_store_commit: function () {
-    return Module.bistro.store.commit() ? 1 : 0;
+    return Module.bistro.store.commit();
+  },
+  bistro_web_notice: function (message, seconds) {
+    var text = UTF8ToString(message);
+    if (text !== '') console.warn(text);
+    Module.bistro.notice(text, seconds);
   },
   bistro_web_warn: function (message) {
     console.warn(UTF8ToString(message));

@@ -356,10 +356,26 @@
     };
   })();
 
-  // ---- the preference store: localStorage, every write stored before it returns
+  // ---- the preference store: localStorage, every write stored before it returns.
+  // A write the browser refuses (storage full, switched off) waits here, and is
+  // tried again with the next one and when the page is hidden or closed.
   var store = (function () {
-    var keys = [], pending = [];
+    var keys = [], waiting = new Map();  // key -> the latest value not stored yet
     function storage() { try { return window.localStorage; } catch (e) { return null; } }
+    // Every waiting write or none: a refused one puts back what the others replaced.
+    function storeWaiting() {
+      var s = storage(), done = [];
+      if (!s) return waiting.size;
+      try {
+        waiting.forEach(function (value, key) { done.push([key, s.getItem(key)]); s.setItem(key, value); });
+        waiting.clear();
+      } catch (e) {
+        done.reverse().forEach(function (d) {
+          try { if (d[1] === null) s.removeItem(d[0]); else s.setItem(d[0], d[1]); } catch (ignored) {}
+        });
+      }
+      return waiting.size;
+    }
     return {
       count: function () {
         var s = storage();
@@ -369,24 +385,25 @@
       },
       key: function (i) { return keys[i] || ''; },
       value: function (i) { var s = storage(); return (s && s.getItem(keys[i])) || ''; },
-      put: function (key, value) { pending.push([key, value]); },
-      // All queued writes or none: a refused one puts back what the others replaced.
-      commit: function () {
-        var writes = pending, s = storage(), done = [];
-        pending = [];
-        if (!s) return false;
-        try {
-          writes.forEach(function (w) { done.push([w[0], s.getItem(w[0])]); s.setItem(w[0], w[1]); });
-          return true;
-        } catch (e) {
-          done.reverse().forEach(function (d) {
-            try { if (d[1] === null) s.removeItem(d[0]); else s.setItem(d[0], d[1]); } catch (ignored) {}
-          });
-          return false;
-        }
+      put: function (key, value) { waiting.set(key, value); },
+      commit: storeWaiting,
+      // Once everything waiting is stored, a line still saying it waits goes.
+      retry: function () {
+        if (waiting.size > 0 && storeWaiting() === 0) showNotice('', 0);
       },
     };
   })();
+  document.addEventListener('visibilitychange', function () { if (document.hidden) store.retry(); });
+  window.addEventListener('pagehide', function () { store.retry(); });
+
+  // ---- a line for the player over the game: what the game can't do for them
+  var notice = document.getElementById('notice'), noticeTimer = null;
+  function showNotice(text, seconds) {
+    clearTimeout(noticeTimer);
+    notice.textContent = text;
+    notice.hidden = text === '';
+    if (text !== '' && seconds > 0) noticeTimer = setTimeout(function () { notice.hidden = true; }, seconds * 1000);
+  }
 
   // ---- figures for the browser test and for anyone curious (window.bistro)
   // frameMs: the main-thread time of the latest frames; drawnMs: of those that drew;
@@ -409,6 +426,8 @@
     names: function () { return lastItems().map(function (it) { return it.name; }); },
     find: function (name) { return lastItems().filter(function (it) { return it.name === name; }); },
     texts: function () { return lastItems().filter(function (it) { return it.text !== ''; }); },
+    // The line shown over the game, or '' when none is.
+    notice: function () { return notice.hidden ? '' : notice.textContent; },
     log: [],
   };
 
@@ -454,6 +473,7 @@
       takeHidden: takeHidden,
       sound: sound,
       store: store,
+      notice: showNotice,
       frameDone: frameDone,
     },
     print: function (line) { console.log(line); window.bistro.log.push(line); },

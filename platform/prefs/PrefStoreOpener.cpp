@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefStoreOpener.h"
 
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/PrefStoreLock.h"
 #include "platform/prefs/SqlitePrefStore.h"
 
 #include <pwd.h>
@@ -69,7 +70,8 @@ std::unique_ptr<PrefStore> ReportUnavailable(const std::string& path, const std:
 }
 
 std::unique_ptr<PrefStore> StartOver(const std::string& path, const std::string& reason,
-                                     std::vector<std::string>& messages) {
+                                     std::vector<std::string>& messages, PrefStoreLock lock,
+                                     const SqlitePrefStore::Reporter& reporter) {
     std::string aside = AsideName(path);
     // Only the database itself moves: SQLite drops a stale -wal or -journal
     // on its own, both when it fails to read the file and when it opens the
@@ -81,10 +83,31 @@ std::unique_ptr<PrefStore> StartOver(const std::string& path, const std::string&
                                      ") and could not be moved aside (" + error.message() + ")");
     messages.push_back("Preference store " + path + " could not be read (" + reason + "); moved it aside to " + aside +
                        " and starting from defaults.");
-    SqlitePrefStore::Opened fresh = SqlitePrefStore::Open(path);
+    SqlitePrefStore::Opened fresh = SqlitePrefStore::Open(path, reporter);
     for (std::string& note : fresh.notes) messages.push_back(std::move(note));
-    if (fresh.store) return std::move(fresh.store);
+    if (fresh.store) {
+        fresh.store->HoldLock(std::move(lock));
+        return std::move(fresh.store);
+    }
     return Unsaved(messages, "Preference store " + path + " could not be started afresh (" + fresh.reason + ")");
+}
+
+// Another copy of the game writes the store: this one plays on what the file
+// holds now, in memory, so the two never write over each other's coins.
+std::unique_ptr<PrefStore> SecondCopy(const std::string& path, std::vector<std::string>& messages) {
+    const std::string open =
+        "Bistro Rush is already open: preference store " + path + " is in use by the other copy of the game";
+    auto copy = std::make_unique<MemoryPrefStore>();
+    SqlitePrefStore::Opened read = SqlitePrefStore::OpenToRead(path);
+    if (!read.store) {
+        messages.push_back(open + ", and its progress could not be read (" + read.reason + "); changes in this copy " +
+                           "will not be saved.");
+        return copy;
+    }
+    for (const auto& [key, value] : read.store->All()) copy->Set(key, value);
+    for (std::string& note : read.notes) messages.push_back(std::move(note));
+    messages.push_back(open + "; progress shows, but changes in this copy will not be saved.");
+    return copy;
 }
 
 std::string HomeFromPasswordDatabase() {
@@ -94,16 +117,22 @@ std::string HomeFromPasswordDatabase() {
 
 }  // namespace
 
-std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<std::string>& messages) {
+std::unique_ptr<PrefStore> OpenPrefStore(const std::string& path, std::vector<std::string>& messages,
+                                         std::function<void(const std::string&)> reporter) {
     if (path == ":memory:") return std::make_unique<MemoryPrefStore>();
     if (path.empty()) return Unsaved(messages, "No folder to keep preferences in (no home folder is known)");
     if (!EnsureFolder(path, messages)) return std::make_unique<MemoryPrefStore>();
 
-    SqlitePrefStore::Opened opened = SqlitePrefStore::Open(path);
+    // Where no lock file can be made (a read-only folder), the store can
+    // hardly be written either; it opens without one.
+    PrefStoreLock lock = PrefStoreLock::Take(path);
+    if (lock.Status() == PrefStoreLock::State::HeldElsewhere) return SecondCopy(path, messages);
+    SqlitePrefStore::Opened opened = SqlitePrefStore::Open(path, reporter);
     for (std::string& note : opened.notes) messages.push_back(std::move(note));
     switch (opened.problem) {
-        case SqlitePrefStore::Problem::None: return std::move(opened.store);
-        case SqlitePrefStore::Problem::Unreadable: return StartOver(path, opened.reason, messages);
+        case SqlitePrefStore::Problem::None: opened.store->HoldLock(std::move(lock)); return std::move(opened.store);
+        case SqlitePrefStore::Problem::Unreadable:
+            return StartOver(path, opened.reason, messages, std::move(lock), reporter);
         case SqlitePrefStore::Problem::Unavailable: break;
     }
     return ReportUnavailable(path, opened.reason, messages);

@@ -4,19 +4,24 @@
 #include "platform/core/Log.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
 namespace {
 
 using Problem = SqlitePrefStore::Problem;
+using Cause = SqlitePrefStore::Cause;
+using Refusal = SqlitePrefStore::Refusal;
 using LocalStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 // The type column holds the PrefValue index, so the order must never change
@@ -28,9 +33,12 @@ static_assert(std::is_same_v<std::variant_alternative_t<kIntType, PrefValue>, in
 static_assert(std::is_same_v<std::variant_alternative_t<kFloatType, PrefValue>, float>);
 static_assert(std::is_same_v<std::variant_alternative_t<kStringType, PrefValue>, std::string>);
 
-// A second copy of the game holding the file: opening waits this long for it,
-// a write during play not at all (the value waits in memory for the next one),
-// and the last try at exit a little.
+// Another process holding the file: reading it at launch waits for as long as
+// it takes (saying so after kTellWaitingAfter), setting it up for writing at
+// launch waits a little, a write during play not at all (the value waits in
+// memory for the next one), and the last try at exit a little.
+constexpr auto kTellWaitingAfter = std::chrono::seconds(2);
+constexpr auto kReadRetryPause = std::chrono::milliseconds(10);
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kWriteBusyTimeoutMs = 0;
 constexpr int kCloseBusyTimeoutMs = 1000;
@@ -75,6 +83,7 @@ Problem SchemaProblemFor(int code) { return (code & 0xff) == SQLITE_ERROR ? Prob
 // SQLite's message, plus the system's when the failure came from the OS, since
 // "unable to open database file" alone doesn't tell the player what to fix.
 std::string Reason(sqlite3* db) {
+    if (db == nullptr) return "out of memory";
     std::string reason = sqlite3_errmsg(db);
     int code = sqlite3_extended_errcode(db) & 0xff;
     int systemError = sqlite3_system_errno(db);
@@ -111,23 +120,76 @@ Outcome CheckIntegrity(sqlite3* db) {
 // SQLite quietly falls back to read-only when the OS won't let it write.
 bool OpenedReadOnly(sqlite3* db) { return sqlite3_db_readonly(db, "main") == 1; }
 
-// Failures that mean this process may read the file but not write it: the
-// file, its -wal or -shm, or the folder is read-only for us.
-bool IsReadOnlyFailure(sqlite3* db, int code) {
-    const int primary = code & 0xff, system = sqlite3_system_errno(db);
-    return primary == SQLITE_READONLY || (primary == SQLITE_CANTOPEN && (system == EACCES || system == EROFS));
+bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-bool Writable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
+// A file system mounted read-only turns down every file SQLite would make
+// beside the store, some of them with errors that say nothing of it (a -wal
+// that can't be made is "No such file or directory" when SQLite then looks
+// for one to read).
+bool OnReadOnlyFileSystem(const std::string& path) {
+    struct statvfs info {};
+    return ::statvfs(FolderOf(path).c_str(), &info) == 0 && (info.f_flag & ST_RDONLY) != 0;
+}
 
 // Which of the files the store needs this process may not write, for the message.
 std::string ReadOnlyReason(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    if (OnReadOnlyFileSystem(path)) return "the file system holding " + folder + " is read-only";
     for (const char* suffix : {"", "-wal", "-shm"})
         if (!Writable(path + suffix)) return "the file " + path + suffix + " is read-only";
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     if (::access(folder.c_str(), W_OK) != 0) return "the folder " + folder + " is read-only";
     return "the file is read-only";
+}
+
+// Sorts a failure to write (or to set up writing) into what the player can do
+// something about, with the words to tell them.
+Refusal RefusalOf(sqlite3* db, int code, const std::string& path) {
+    const int primary = code & 0xff;
+    const int system = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return {Cause::InUse, "the file is in use by another process, perhaps a second copy of the game"};
+    // SQLite often loses the system's error for a failed write; on a disk
+    // that works, a write fails for want of room (a full disk, a quota, a
+    // file size limit). The -shm grows when the file is first read.
+    const bool writeFailed = code == SQLITE_IOERR_WRITE || code == SQLITE_IOERR_SHMSIZE;
+    if (primary == SQLITE_FULL || writeFailed || system == ENOSPC || system == EFBIG || system == EDQUOT)
+        return {Cause::DiskFull, "the disk is full or refuses to write: " + Reason(db)};
+    if (primary == SQLITE_READONLY || system == EROFS || system == EACCES || OnReadOnlyFileSystem(path))
+        return {Cause::ReadOnly, ReadOnlyReason(path) + ": " + Reason(db)};
+    return {Cause::Other, Reason(db)};
+}
+
+// The failure of the latest call on `db`, sorted.
+Refusal LatestRefusal(sqlite3* db, const std::string& path) {
+    return RefusalOf(db, db != nullptr ? sqlite3_extended_errcode(db) : SQLITE_NOMEM, path);
+}
+
+// Reading at launch waits for another process that keeps the file from being
+// read (SQLite's exclusive locking mode, a long change): nothing plays yet,
+// and progress that was not read can't be shown or added to. The player hears
+// why once the wait is long enough to notice.
+struct LaunchWait {
+    const std::string& path;
+    const SqlitePrefStore::Reporter& reporter;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+    bool told = false;
+};
+
+int WaitToRead(void* data, int) {
+    auto& wait = *static_cast<LaunchWait*>(data);
+    if (!wait.told && std::chrono::steady_clock::now() - wait.since >= kTellWaitingAfter) {
+        wait.told = true;
+        wait.reporter("Preference store " + wait.path +
+                      " is in use by another process that keeps it from being read; the game waits for it, so "
+                      "that your progress shows.");
+    }
+    std::this_thread::sleep_for(kReadRetryPause);
+    return 1;
 }
 
 // WAL with synchronous=FULL: a commit is one append to the -wal file and one
@@ -243,20 +305,30 @@ struct Loaded {
     bool readOnly = false;
 };
 
-// Brings a just-opened file to the point where it can be read and written; a
-// file this process may not write is only read.
-Outcome SetUp(sqlite3* db, const std::string& path, LocalStatement& upsert, Loaded& loaded) {
+// Reads what the file holds. A -wal or -shm this process can't write (left by
+// a run as another user, or from when the folder was read-only) makes every
+// write fail, so such a file is only read.
+Outcome ReadFile(sqlite3* db, const std::string& path, Loaded& loaded) {
     Outcome outcome = CheckIntegrity(db);
     if (!outcome.Ok()) return outcome;
-    // A -wal or -shm this process can't write (left by a run as another user,
-    // or from when the folder was read-only) makes every write fail.
     loaded.readOnly = OpenedReadOnly(db) || !Writable(path + "-wal") || !Writable(path + "-shm");
-    if (loaded.readOnly) return HasPrefsTable(db) ? LoadRows(db, path, loaded.rows, loaded.notes) : Outcome{};
-    outcome = ConfigureJournal(db);
+    return HasPrefsTable(db) ? LoadRows(db, path, loaded.rows, loaded.notes) : Outcome{};
+}
+
+// Brings a file that was read to the point where the game can write it.
+Outcome PrepareWrites(sqlite3* db, LocalStatement& upsert) {
+    Outcome outcome = ConfigureJournal(db);
     if (outcome.Ok()) outcome = EnsureTable(db);
     if (outcome.Ok()) outcome = Prepare(db, kUpsert, upsert);
-    if (outcome.Ok()) outcome = LoadRows(db, path, loaded.rows, loaded.notes);
     return outcome;
+}
+
+// A -wal with nothing in it (or none) means the file holds every change.
+bool NothingInWal(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path + "-wal", error);
+    if (!error) return size == 0;
+    return !std::filesystem::exists(path + "-wal", error) && !error;
 }
 
 // Binds the three value columns: the one matching the value's type, the rest NULL.
@@ -293,76 +365,125 @@ std::string FileUri(const std::string& path, const char* query) {
 }
 }  // namespace
 
-SqlitePrefStore::Opened SqlitePrefStore::Open(const std::string& path) {
-    Opened opened = OpenWith(path, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    // A file we may read but not write (a read-only file or folder): read it,
-    // so the player's progress still shows.
-    if (opened.problem != Problem::Unavailable || !opened.readOnlyFailure) return opened;
-    Opened readOnly = OpenWith(path, path, SQLITE_OPEN_READONLY);
-    if (readOnly.store) return readOnly;
-    // SQLite reads a file in WAL mode through a -shm beside it, which a
-    // read-only folder can't hold. Without a -wal beside it the file holds
-    // everything, so it may be read as it stands.
-    std::error_code ignored;
-    if (std::filesystem::exists(path + "-wal", ignored)) return opened;
-    Opened asItStands = OpenWith(path, FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    return asItStands.store ? std::move(asItStands) : std::move(opened);
+void SqlitePrefStore::DefaultReporter(const std::string& message) {
+    std::cerr << message << std::endl;
+    if (Engine::HasCurrent()) Log::Write(message);
 }
 
-SqlitePrefStore::Opened SqlitePrefStore::OpenWith(const std::string& path, const std::string& name, int flags) {
+SqlitePrefStore::Opened SqlitePrefStore::Open(const std::string& path, Reporter reporter) {
+    if (!reporter) reporter = DefaultReporter;
+    Refusal refusal;
+    Opened opened = OpenWith(path, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, reporter, refusal);
+    if (opened.problem == Problem::Unavailable) {
+        // The file can't be written now (a full disk, a read-only file system):
+        // read it all the same, so the player's progress shows.
+        Opened read = ReadAsItIs(path, reporter);
+        if (!read.store) return opened;
+        if (refusal.cause != Cause::ReadOnly) read.store->access_ = Access::Retries;
+        opened = std::move(read);
+    }
+    if (!opened.store) return opened;
+    SqlitePrefStore& store = *opened.store;
+    store.reporter_ = std::move(reporter);
+    if (store.access_ == Access::Writes) return opened;
+    // Said here once; a refused write of the same cause says nothing more.
+    if (store.access_ == Access::ReadsOnly) refusal.cause = Cause::ReadOnly;
+    store.told_.insert(refusal.cause);
+    opened.notes.insert(opened.notes.begin(), store.AccessNote(refusal));
+    return opened;
+}
+
+SqlitePrefStore::Opened SqlitePrefStore::OpenToRead(const std::string& path) {
+    return ReadAsItIs(path, DefaultReporter);
+}
+
+SqlitePrefStore::Opened SqlitePrefStore::ReadAsItIs(const std::string& path, const Reporter& reporter) {
+    Refusal ignored;
+    Opened read = OpenWith(path, path, SQLITE_OPEN_READONLY, reporter, ignored);
+    if (read.store || !NothingInWal(path)) return read;
+    // SQLite reads a file in WAL mode through a -shm beside it, which a
+    // read-only folder or a full disk can't hold. With nothing in its -wal
+    // the file holds everything, so it may be read as it stands.
+    Opened asItStands =
+        OpenWith(path, FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reporter, ignored);
+    return asItStands.store ? std::move(asItStands) : std::move(read);
+}
+
+SqlitePrefStore::Opened SqlitePrefStore::OpenWith(const std::string& path, const std::string& name, int flags,
+                                                  const Reporter& reporter, Refusal& refusal) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Db db(raw);
-    if (raw == nullptr) return Failed(Problem::Unavailable, sqlite3_errstr(rc), false);
-    if (rc != SQLITE_OK) return Failed(ProblemFor(rc), Reason(raw), IsReadOnlyFailure(raw, rc));
-    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    if (raw == nullptr) return Failed(Problem::Unavailable, sqlite3_errstr(rc));
+    if (rc != SQLITE_OK) {
+        refusal = RefusalOf(raw, rc, path);
+        return Failed(ProblemFor(rc), Reason(raw));
+    }
 
-    LocalStatement upsert(nullptr, sqlite3_finalize);
+    LaunchWait wait{path, reporter};
+    sqlite3_busy_handler(raw, WaitToRead, &wait);
     Loaded loaded;
-    Outcome outcome = SetUp(raw, path, upsert, loaded);
-    if (!outcome.Ok())
-        return Failed(outcome.problem, outcome.reason, IsReadOnlyFailure(raw, sqlite3_extended_errcode(raw)));
+    Outcome outcome = ReadFile(raw, path, loaded);
+    sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);  // and the wait's handler goes
+    if (wait.told && outcome.Ok()) reporter("Preference store " + path + " is free again; your progress is read.");
+    if (!outcome.Ok()) {
+        refusal = LatestRefusal(raw, path);
+        return Failed(outcome.problem, outcome.reason);
+    }
+
+    Access access = loaded.readOnly ? Access::ReadsOnly : Access::Writes;
+    LocalStatement upsert(nullptr, sqlite3_finalize);
+    if (access == Access::Writes) {
+        outcome = PrepareWrites(raw, upsert);
+        // A table we can't use is damage; anything else is this moment's trouble.
+        if (outcome.problem == Problem::Unreadable) return Failed(outcome.problem, outcome.reason);
+        if (!outcome.Ok()) {
+            refusal = LatestRefusal(raw, path);
+            access = refusal.cause == Cause::ReadOnly ? Access::ReadsOnly : Access::Retries;
+            upsert.reset();
+        }
+    }
     sqlite3_busy_timeout(raw, kWriteBusyTimeoutMs);
 
-    if (loaded.readOnly)
-        loaded.notes.insert(loaded.notes.begin(), "Preference store " + path + " can only be read (" +
-                                                      ReadOnlyReason(path) +
-                                                      "); progress shows, but changes this run will not be saved.");
     Statement cached(upsert.release());
     std::unique_ptr<SqlitePrefStore> store(
-        new SqlitePrefStore(path, std::move(db), std::move(cached), std::move(loaded.rows), loaded.readOnly));
+        new SqlitePrefStore(path, std::move(db), std::move(cached), std::move(loaded.rows), access));
     Opened result;
     result.store = std::move(store);
     result.notes = std::move(loaded.notes);
     return result;
 }
 
-SqlitePrefStore::Opened SqlitePrefStore::Failed(Problem problem, std::string reason, bool readOnlyFailure) {
+SqlitePrefStore::Opened SqlitePrefStore::Failed(Problem problem, std::string reason) {
     Opened opened;
     opened.problem = problem;
     opened.reason = std::move(reason);
-    opened.readOnlyFailure = readOnlyFailure;
     return opened;
 }
 
-SqlitePrefStore::SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows, bool readOnly)
+SqlitePrefStore::SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows, Access access)
     : path_(std::move(path)),
       db_(std::move(db)),
       upsert_(std::move(upsert)),
       cache_(std::move(rows)),
-      readOnly_(readOnly),
-      reporter_([](const std::string& message) {
-          std::cerr << message << std::endl;
-          if (Engine::HasCurrent()) Log::Write(message);
-      }) {
-    // A read-only store has told the player at open; its writes fail quietly.
-    if (readOnly_) told_.insert(Cause::ReadOnly);
+      access_(access),
+      busyTimeoutMs_(kWriteBusyTimeoutMs),
+      reporter_(DefaultReporter) {}
+
+std::string SqlitePrefStore::AccessNote(const Refusal& refusal) const {
+    if (access_ == Access::ReadsOnly)
+        return "Preference store " + path_ + " can only be read (" + ReadOnlyReason(path_) +
+               "); progress shows, but changes this run will not be saved.";
+    return "Preference store " + path_ + " could not be written (" + refusal.reason +
+           "); progress shows, and the game goes on with the settings in memory and tries again at the next change "
+           "and at exit.";
 }
 
 // The last try for what is still unsaved, and the player told what is lost.
 SqlitePrefStore::~SqlitePrefStore() {
     if (unsaved_.empty()) return;
-    sqlite3_busy_timeout(db_.get(), kCloseBusyTimeoutMs);
+    busyTimeoutMs_ = kCloseBusyTimeoutMs;
+    sqlite3_busy_timeout(db_.get(), busyTimeoutMs_);
     if (Flush()) return;
     Report("Preference store " + path_ + ": " + std::to_string(unsaved_.size()) +
            (unsaved_.size() == 1 ? " setting" : " settings") + " changed this run could not be saved (" +
@@ -405,7 +526,7 @@ bool SqlitePrefStore::Flush() {
     if (unsaved_.empty()) return true;
     std::optional<Refusal> refusal = Commit();
     if (!refusal) {
-        if (!told_.empty() && !readOnly_)
+        if (!told_.empty())
             Report("Preference store " + path_ + " is written again; the settings kept in memory are saved.");
         unsaved_.clear();
         told_.clear();
@@ -421,35 +542,40 @@ bool SqlitePrefStore::Flush() {
 
 // One transaction for every unsaved change: committed and synced when it
 // returns, or rolled back whole.
-std::optional<SqlitePrefStore::Refusal> SqlitePrefStore::Commit() {
-    if (readOnly_) return Refusal{Cause::ReadOnly, ReadOnlyReason(path_)};
+std::optional<Refusal> SqlitePrefStore::Commit() {
+    if (access_ == Access::ReadsOnly) return Refusal{Cause::ReadOnly, ReadOnlyReason(path_)};
+    if (access_ == Access::Retries) {
+        if (std::optional<Refusal> refusal = SetUpWrites()) return refusal;
+        access_ = Access::Writes;
+    }
     sqlite3* db = db_.get();
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it)
         if (int step = Write(it->first, it->second); step != SQLITE_DONE) rc = step;
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) return std::nullopt;
-    Refusal refusal = RefusalFor(rc);
+    Refusal refusal = LatestRefusal(db, path_);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return refusal;
 }
 
-// Sorts a failure into what the player can do something about.
-SqlitePrefStore::Refusal SqlitePrefStore::RefusalFor(int code) const {
-    sqlite3* db = db_.get();
-    const int primary = code & 0xff;
-    const int system = sqlite3_system_errno(db);
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        return {Cause::InUse, "the file is in use by another process, perhaps a second copy of the game"};
-    // SQLite often loses the system's error for a failed write; on a disk
-    // that works, a write fails for want of room (a full disk, a quota, a
-    // file size limit).
-    const bool writeFailed = sqlite3_extended_errcode(db) == SQLITE_IOERR_WRITE;
-    if (primary == SQLITE_FULL || writeFailed || system == ENOSPC || system == EFBIG || system == EDQUOT)
-        return {Cause::DiskFull, "the disk is full or refuses to write: " + Reason(db)};
-    if (primary == SQLITE_READONLY || system == EROFS || system == EACCES)
-        return {Cause::ReadOnly, ReadOnlyReason(path_) + ": " + Reason(db)};
-    return {Cause::Other, Reason(db)};
+// A file read at launch without a connection that may write (a full disk kept
+// SQLite from making its -shm) gets one now; then the steps that make the file
+// ready for the game's writes.
+std::optional<Refusal> SqlitePrefStore::SetUpWrites() {
+    if (OpenedReadOnly(db_.get())) {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        Db writable(raw);
+        if (rc != SQLITE_OK) return RefusalOf(raw, rc, path_);
+        if (OpenedReadOnly(raw)) return Refusal{Cause::ReadOnly, ReadOnlyReason(path_)};
+        sqlite3_busy_timeout(raw, busyTimeoutMs_);
+        db_ = std::move(writable);
+    }
+    LocalStatement upsert(nullptr, sqlite3_finalize);
+    if (!PrepareWrites(db_.get(), upsert).Ok()) return LatestRefusal(db_.get(), path_);
+    upsert_.reset(upsert.release());
+    return std::nullopt;
 }
 
 void SqlitePrefStore::Report(const std::string& message) const {

@@ -20,14 +20,21 @@
 // in the list of unsaved changes; the store says so once per cause, naming the
 // file and the reason, and tries again with every later write and when it is
 // closed. Another process holding the file makes a write fail at once instead
-// of waiting, so the game never stalls on it. A file this process may only read
-// is still opened and read: the player's progress shows, and the changes of
-// this run are kept in memory only.
+// of waiting, so the game never stalls on it during play.
 //
-// A store is meant for one thread and one running game: a second game process
-// on the same file would not see this one's writes until reopened.
+// Opening reads the file whatever else goes wrong, so the player's progress
+// shows: it waits for as long as another process keeps the file from being
+// read (nothing plays yet, and progress not read can't be added to), saying so
+// after a moment; a file that can't be written at launch (a full disk, a write
+// lock held) is read and set up for writing at the next write; a file this
+// process may only read (its permissions, a read-only file system) is read,
+// and the changes of this run are kept in memory only.
+//
+// A store is meant for one thread and one running game: PrefStoreOpener keeps a
+// second copy of the game from opening the same file for writing.
 #include "platform/prefs/MemoryPrefStore.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/prefs/PrefStoreLock.h"
 
 #include <functional>
 #include <map>
@@ -52,16 +59,30 @@ public:
         Problem problem = Problem::None;
         std::string reason;  // SQLite's own words, for the message shown to the player
         // For a store that opened: what the player should still be told (the
-        // file is read-only, a row was left out), one line each.
+        // file is read-only or can't be written yet, a row was left out), one
+        // line each.
         std::vector<std::string> notes;
-        bool readOnlyFailure = false;  // the failure says the file may only be read
     };
-    // Where the store's messages about failed writes go; by default standard
-    // error and, while an Engine runs, the game's log.
+    // Why the file can't be written: the kinds of failure the player is told
+    // about once each.
+    enum class Cause { InUse, DiskFull, ReadOnly, Other };
+    struct Refusal {
+        Cause cause = Cause::Other;
+        std::string reason;
+    };
+    // Where the store's messages go: about waiting for the file at launch and
+    // about failed writes. By default standard error and, while an Engine
+    // runs, the game's log.
     using Reporter = std::function<void(const std::string&)>;
+    static void DefaultReporter(const std::string& message);
 
     // Opens or creates the file at `path`; its folder must already exist.
-    static Opened Open(const std::string& path);
+    // `reporter` (the default one when empty) hears of a wait at launch and
+    // becomes the store's reporter.
+    static Opened Open(const std::string& path, Reporter reporter = nullptr);
+    // Reads the file at `path` without changing anything in it, for a copy of
+    // the game that may not write it; waits for a holder as Open does.
+    static Opened OpenToRead(const std::string& path);
 
     ~SqlitePrefStore() override;
     SqlitePrefStore(const SqlitePrefStore&) = delete;
@@ -84,10 +105,12 @@ public:
     // Writes the unsaved changes now; true when nothing is left unsaved.
     bool Flush();
     void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+    // Keeps `lock` until the store is closed (after its last write).
+    void HoldLock(PrefStoreLock lock) { lock_ = std::move(lock); }
 
     const std::string& Path() const { return path_; }
     // True when this process may only read the file.
-    bool ReadOnly() const { return readOnly_; }
+    bool ReadOnly() const { return access_ == Access::ReadsOnly; }
     // Keys set this run that are not on disk yet.
     size_t UnsavedCount() const { return unsaved_.size(); }
     // Why the latest failed write didn't reach the disk (disk full, file locked
@@ -104,29 +127,38 @@ private:
     using Db = std::unique_ptr<sqlite3, DbCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    // Why a commit failed: the kinds of failure the player is told about once each.
-    enum class Cause { InUse, DiskFull, ReadOnly, Other };
-    struct Refusal {
-        Cause cause;
-        std::string reason;
+    // How the store may use its file this run.
+    enum class Access {
+        Writes,     // set up for writing
+        Retries,    // read, but not set up for writing yet: tried again at each write
+        ReadsOnly,  // this process may only read the file
     };
 
-    // `name` is what SQLite opens: the path, or a URI for it.
-    static Opened OpenWith(const std::string& path, const std::string& name, int flags);
-    static Opened Failed(Problem problem, std::string reason, bool readOnlyFailure);
-    SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows, bool readOnly);
+    // `name` is what SQLite opens: the path, or a URI for it. Why the file
+    // can't be written, when it can't, goes to `refusal`.
+    static Opened OpenWith(const std::string& path, const std::string& name, int flags, const Reporter& reporter,
+                           Refusal& refusal);
+    // The file read without writing it: the last resort of an open that can't write.
+    static Opened ReadAsItIs(const std::string& path, const Reporter& reporter);
+    static Opened Failed(Problem problem, std::string reason);
+    SqlitePrefStore(std::string path, Db db, Statement upsert, MemoryPrefStore rows, Access access);
+    // The line the player reads at launch when the file can't be written now.
+    std::string AccessNote(const Refusal& refusal) const;
     void Set(const std::string& key, PrefValue value);
     // Writes every unsaved change in one transaction; the refusal when it fails.
     std::optional<Refusal> Commit();
+    // Makes a store read at launch ready to write; the refusal when it can't yet.
+    std::optional<Refusal> SetUpWrites();
     int Write(const std::string& key, const PrefValue& value);
-    Refusal RefusalFor(int code) const;
     void Report(const std::string& message) const;
 
     std::string path_;
+    PrefStoreLock lock_;  // declared before db_ so it is let go after the close
     Db db_;
     Statement upsert_;  // declared after db_ so it is finalized before the close
     MemoryPrefStore cache_;
-    bool readOnly_ = false;
+    Access access_ = Access::Writes;
+    int busyTimeoutMs_ = 0;  // how long a write waits for another process
     int batchDepth_ = 0;
     std::map<std::string, PrefValue> unsaved_;
     std::set<Cause> told_;  // causes reported since the last successful commit

@@ -1,8 +1,9 @@
 // Plays the web build as a phone player would: Debian's chromium with a 390x844
 // touch screen at device pixel ratio 3 opens the page, taps Free Play, serves the
 // first customer by dragging with a finger, reads the money label, then reloads
-// and reads the coins the page stored. Prints the page's sizes and timings;
-// screenshots go to build/web/artifacts/. Exit status 0 when every check held.
+// and reads the coins the page stored; then plays in a browser that refuses to
+// store anything. Prints the page's sizes and timings; screenshots go to
+// build/web/artifacts/. Exit status 0 when every check held.
 //
 //   node tests/web/play_first_customer.mjs      (after scripts/web --build-only)
 import fs from 'node:fs';
@@ -117,6 +118,67 @@ function figures(frameMs) {
   return { frames: sorted.length, median: at(0.5), p95: at(0.95), max: sorted[sorted.length - 1] };
 }
 
+// The longest any condition is waited for, however busy the machine.
+const kWaitMs = 20000;
+
+// A browser that refuses to store (storage full, or switched off): the page says so over
+// the game, the game goes on with what it set, and what waited is stored as soon as the
+// browser takes it (here when the page is hidden). Then a stored value with a NUL inside
+// reads as its default, with the key named on the console.
+async function playWithoutStorage(browser, origin) {
+  const context = await browser.createIncognitoBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Safari/537.36' });
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warning' || m.type() === 'error') warnings.push(m.text()); });
+  await page.evaluateOnNewDocument(() => {
+    const setItem = Storage.prototype.setItem;
+    window.refuseStorage = true;
+    Storage.prototype.setItem = function (key, value) {
+      if (window.refuseStorage) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  });
+  const notice = () => page.evaluate(() => window.bistro.notice());
+  const stored = (key) => page.evaluate((k) => localStorage.getItem(k), key);
+  try {
+    await page.goto(origin + '/?seed=7');
+    await page.waitForFunction(() => window.bistro && window.bistro.find('Button-LoadFreePlay').length > 0,
+                               { timeout: kWaitMs });
+    await page.waitForFunction(() => window.bistro.notice() !== '', { timeout: kWaitMs }).catch(() => {});
+    const refused = await notice();
+    check(refused.includes('refuses to save the game'), 'a refused first launch is said over the game: "' + refused + '"');
+    check((await stored('bistro-rush/Inited')) === null, 'nothing reached the refusing storage');
+    await page.screenshot({ path: path.join(artifacts, 'storage-refused.png') });
+
+    await tap(page, 'Button-LoadFreePlay');
+    await waitLog(page, 'would like a', kWaitMs / 1000).catch(() => {});
+    check(await page.evaluate(() => window.bistro.log.some((l) => l.includes('would like a'))),
+          'the game plays on with what it set (free play, through the line over it)');
+
+    await page.evaluate(() => {
+      window.refuseStorage = false;
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => localStorage.getItem('bistro-rush/gameMode') !== null, { timeout: kWaitMs })
+      .catch(() => {});
+    const kept = { inited: await stored('bistro-rush/Inited'), mode: await stored('bistro-rush/gameMode') };
+    check(kept.inited === 'int:1' && kept.mode === 'string:FREEPLAY',
+          'what waited is stored once the browser takes it (' + kept.inited + ', ' + kept.mode + ')');
+
+    await page.evaluate(() => localStorage.setItem('bistro-rush/PlayerMoney', 'int:120\u0000 5'));
+    await page.reload();
+    await page.waitForFunction(() => window.bistro && window.bistro.find('PlayerCoinsText').length > 0,
+                               { timeout: kWaitMs });
+    check((await textOf(page, 'PlayerCoinsText')) === '0', 'a stored "int:120\\0 5" shows as 0 coins, not 120');
+    check(warnings.some((w) => w.includes('"PlayerMoney"') && w.includes('int:120\\u0000 5')),
+          'the damaged value is named on the console');
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(artifacts, { recursive: true });
   const server = await serve(pageDir);
@@ -198,6 +260,8 @@ async function main() {
     const message = await bare.evaluate(() => document.querySelector('#status .message').textContent);
     check(message.includes('needs WebAssembly'), 'without WebAssembly the page says so: "' + message + '"');
     await bare.close();
+
+    await playWithoutStorage(browser, origin);
 
     const size = gzippedSize(['bistro.wasm', 'bistro.js', 'page.js', 'index.html', 'manifest.webmanifest']);
     console.log('gzipped wasm + js + page: ' + (size / 1024).toFixed(0) + ' KB');

@@ -32,13 +32,19 @@ void bistro_web_audio_master(float volume);
 
 // ---- preference store (localStorage)
 int bistro_web_store_count(void);
-// The key and the value of entry `index`, as malloc'd UTF-8 the caller frees.
-char* bistro_web_store_key(int index);
-char* bistro_web_store_value(int index);
-// Queues a write; commit stores every queued write, all or (when the browser
-// refuses one) none, before it returns 1 (stored) or 0 (refused).
-void bistro_web_store_put(const char* key, const char* value);
+// The key and the value of entry `index`, as malloc'd UTF-8 the caller frees;
+// `bytes` gets the length, which counts any NUL inside.
+char* bistro_web_store_key(int index, int* bytes);
+char* bistro_web_store_value(int index, int* bytes);
+// Queues a write of UTF-8 texts of the given lengths. Commit stores every write
+// that waits, all of them or (when the browser refuses one) none, and returns
+// how many still wait: 0 when all are stored. The page keeps the ones that wait
+// and tries them again with the next commit and when it is hidden or closed.
+void bistro_web_store_put(const char* key, int keyBytes, const char* value, int valueBytes);
 int bistro_web_store_commit(void);
+// A line for the player over the game, and on the browser console; an empty
+// one takes the line away. With `seconds` above 0 it goes by itself after that.
+void bistro_web_notice(const char* message, int seconds);
 // A line on the browser console.
 void bistro_web_warn(const char* message);
 

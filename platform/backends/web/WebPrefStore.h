@@ -3,9 +3,12 @@
 // WebValueText for how a value is written). Everything is read once at start-up
 // into memory; each write goes to localStorage before the call returns, and a
 // batch goes in one step, all or nothing. A stored value that cannot be read
-// counts as absent (the game's default) and is reported on the console; a
-// write the browser refuses (storage full, private mode) is reported too, and the
-// value is kept for the rest of this visit.
+// counts as absent (the game's default) and is named on the console.
+//
+// A write the browser refuses (storage full, switched off) keeps its value in
+// memory for the rest of the visit and waits in the page, which tries it again
+// with every later write and when the page is hidden or closed. The player is
+// told so by a line over the game, once, and again when it is stored after all.
 #include <string>
 #include <vector>
 
@@ -33,6 +36,11 @@ public:
 
     std::map<std::string, PrefValue> All() const override { return memory_.All(); }
 
+    // How long the lines over the game stay: long enough to read, not so long
+    // that they hide the money and the clock for the whole game.
+    static constexpr int kRefusedSeconds = 12;
+    static constexpr int kSavedAgainSeconds = 6;
+
 private:
     void Load();
     void Write(const std::string& key, const PrefValue& value);
@@ -41,4 +49,5 @@ private:
     MemoryPrefStore memory_;
     int batchDepth_ = 0;
     int queued_ = 0;
+    bool refused_ = false;  // the player was told that the browser refuses to save
 };

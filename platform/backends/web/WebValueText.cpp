@@ -1,36 +1,21 @@
 #include "platform/backends/web/WebValueText.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <limits>
+#include <string_view>
+
+#include "platform/core/NumberText.h"
 
 namespace {
-bool TakePrefix(const std::string& text, const char* prefix, std::string& rest) {
-    const std::string p(prefix);
-    if (text.compare(0, p.size(), p) != 0) return false;
-    rest = text.substr(p.size());
-    return true;
+// The text after `prefix`, when `text` starts with it.
+std::optional<std::string_view> After(std::string_view text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
+    return text.substr(prefix.size());
 }
 
-std::optional<PrefValue> ParseInt(const std::string& digits) {
-    if (digits.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(digits.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return PrefValue(static_cast<int>(v));
-}
-
-std::optional<PrefValue> ParseFloat(const std::string& digits) {
-    if (digits.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const float v = std::strtof(digits.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return std::nullopt;
-    return PrefValue(v);
+template <typename Number>
+std::optional<PrefValue> AsValue(std::optional<Number> number) {
+    if (!number) return std::nullopt;
+    return PrefValue(*number);
 }
 }  // namespace
 
@@ -44,10 +29,11 @@ std::string WebValueText::Format(const PrefValue& value) {
     return "string:" + std::get<std::string>(value);
 }
 
+// A number is read as every number people may type for the game is: the whole
+// rest of the text (nothing before or after it, a NUL neither), in range, finite.
 std::optional<PrefValue> WebValueText::Parse(const std::string& text) {
-    std::string rest;
-    if (TakePrefix(text, "int:", rest)) return ParseInt(rest);
-    if (TakePrefix(text, "float:", rest)) return ParseFloat(rest);
-    if (TakePrefix(text, "string:", rest)) return PrefValue(rest);
+    if (auto digits = After(text, "int:")) return AsValue(ParseInt(*digits));
+    if (auto digits = After(text, "float:")) return AsValue(ParseFloat(*digits));
+    if (auto rest = After(text, "string:")) return PrefValue(std::string(*rest));
     return std::nullopt;
 }

@@ -12,6 +12,8 @@ public:
     static constexpr const char* kKeyPrefix = "bistro-rush/";
 
     static std::string Format(const PrefValue& value);
-    // Nothing when `text` is not a value this store writes (hand-edited, or cut short).
+    // Nothing when `text` is not a value this store writes (hand-edited, cut
+    // short): a number must be the whole rest of the text, as ParseInt and
+    // ParseFloat read it.
     static std::optional<PrefValue> Parse(const std::string& text);
 };

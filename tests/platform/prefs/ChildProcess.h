@@ -46,6 +46,11 @@ inline ChildResult RunInChild(const std::function<void(const std::function<void(
     return result;
 }
 
+// For the rest of this (child) process only, `folder` lies on a read-only file
+// system: the process gets mounts of its own, with the folder bound onto itself
+// read-only. False where the system does not let the tests make mounts.
+bool MountReadOnlyInThisProcess(const std::string& folder);
+
 // A second process in the middle of writing to the store at `path`: SQLite's
 // write lock of a store in WAL mode is a POSIX lock on byte 120 of the -shm
 // file, which this process takes and holds until Release().
@@ -62,5 +67,22 @@ public:
 private:
     pid_t child_ = -1;
     int hold_ = -1;  // the child holds the lock until this closes
+    bool holding_ = false;
+};
+
+// Another program that takes the store at `path` for itself for `seconds` and
+// then lets it go, as a tool making a long change to the file would: SQLite's
+// exclusive locking mode, under which no one else may even read the file.
+class ExclusiveHolder {
+public:
+    ExclusiveHolder(const std::string& path, double seconds);
+    ~ExclusiveHolder();  // waits until the holder has let go and ended
+    ExclusiveHolder(const ExclusiveHolder&) = delete;
+    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+
+    bool Holding() const { return holding_; }
+
+private:
+    pid_t child_ = -1;
     bool holding_ = false;
 };
