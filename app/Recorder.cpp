@@ -1,5 +1,6 @@
 #include "app/Recorder.h"
 
+#include <iostream>
 #include <sstream>
 #include <variant>
 
@@ -90,17 +91,26 @@ PointerFrame Recorder::Replayed(const PointerFrame& reading) {
 void Recorder::Command(const std::string& line) { WriteLine(line); }
 
 void Recorder::WriteLine(const std::string& line) {
-    quietLine_ = -1;
+    quietLine_ = kNoQuietLine;
     quietFrames_ = 0;
-    out_ << line << "\n";
-    out_.flush();
+    if (!failed_) Check(out_.Write(line + "\n"));
 }
 
 // The count only grows, so the longer line always covers the shorter one.
 void Recorder::CountQuietFrame() {
-    if (quietLine_ == std::streampos(-1)) quietLine_ = out_.tellp();
+    if (quietLine_ == kNoQuietLine) quietLine_ = out_.size();
     ++quietFrames_;
-    out_.seekp(quietLine_);
-    out_ << "frames " << quietFrames_ << "\n";
-    out_.flush();
+    if (!failed_) Check(out_.ReplaceFrom(quietLine_, "frames " + std::to_string(quietFrames_) + "\n"));
+}
+
+void Recorder::Check(bool written) {
+    if (written) return;
+    failed_ = true;
+    std::cerr << "bistro: could not write the recording " << out_.error() << "; it ends before this frame\n";
+}
+
+bool Recorder::Finish() {
+    const bool closed = out_.Close();
+    if (!closed && !failed_) std::cerr << "bistro: could not write the recording " << out_.error() << "\n";
+    return closed && !failed_;
 }

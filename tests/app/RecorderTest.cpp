@@ -3,6 +3,9 @@
 // gives the game the same reading in that frame when it runs again.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -15,6 +18,22 @@
 namespace {
 // What happens to the pointer between two frames, as a backend would report it.
 using Events = std::function<void(PointerTracker&)>;
+
+// The file a recorder writes, read back as a whole.
+struct RecordingFile {
+    RecordingFile() {
+        static int count = 0;
+        path = testing::TempDir() + "recorder-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+        EXPECT_TRUE(file.Open(path)) << file.error();
+    }
+    ~RecordingFile() { ::unlink(path.c_str()); }
+    std::string str() const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string path;
+    OutputFile file;
+};
 
 // Runs no game: only keeps each frame's reading.
 class ReadingHost : public FrameHost {
@@ -33,8 +52,8 @@ struct Recorded {
 };
 
 Recorded Record(const std::vector<Events>& frames) {
-    std::ostringstream out;
-    Recorder recorder(out);
+    RecordingFile out;
+    Recorder recorder(out.file);
     PointerTracker tracker;
     Recorded r;
     for (const Events& events : frames) {
@@ -107,8 +126,8 @@ TEST(RecorderTest, EveryKindOfFramePlaysBackAsTheSameReading) {
 // Frames in which the pointer does nothing are one line that counts them, and
 // that line is right after every frame, not only once the run of them ends.
 TEST(RecorderTest, QuietFramesAreOneLineThatIsRightAfterEveryFrame) {
-    std::ostringstream out;
-    Recorder recorder(out);
+    RecordingFile out;
+    Recorder recorder(out.file);
     PointerTracker tracker;
     for (int frame = 1; frame <= 12; ++frame) {
         recorder.Frame(tracker.NextFrame());
@@ -121,8 +140,8 @@ TEST(RecorderTest, QuietFramesAreOneLineThatIsRightAfterEveryFrame) {
 }
 
 TEST(RecorderTest, TheFirstLineStartsTheSameGame) {
-    std::ostringstream out;
-    Recorder recorder(out);
+    RecordingFile out;
+    Recorder recorder(out.file);
     RecordStart start;
     start.scene = "Game";
     start.seed = 7;
