@@ -159,6 +159,33 @@ TEST(RecorderTest, TheFirstLineStartsTheSameGame) {
               "# the stored key \"quoted\" cannot be written as --set-pref (a quote, a line break or '='): left out\n");
 }
 
+// The first line is a script line, which the runner reads up to its longest:
+// the stored keys fill it up to exactly that many bytes, the shortest first,
+// and one that does not fit is named instead.
+TEST(RecorderTest, TheFirstLineHoldsNoMoreThanTheLongestScriptLine) {
+    const std::string start = "#! --scene Init --seed 1 --screen 1080x1800";
+    const std::string small = " --set-pref b=int:7", bigStart = " --set-pref a=string:";
+    const size_t fits = ScriptRunner::kLongestScriptLine - start.size() - small.size() - bigStart.size();
+    for (const size_t length : {fits, fits + 1}) {
+        RecordingFile out;
+        Recorder recorder(out.file);
+        RecordStart s;
+        s.prefs = {{"a", std::string(length, 'x')}, {"b", 7}};
+        recorder.Start(s);
+        const std::string text = out.str();
+        const std::string first = text.substr(0, text.find('\n'));
+        if (length == fits) {
+            EXPECT_EQ(first.size(), ScriptRunner::kLongestScriptLine);
+            EXPECT_EQ(first, start + bigStart + std::string(length, 'x') + small);
+        } else {
+            EXPECT_EQ(first, start + small);
+            EXPECT_EQ(text.substr(first.size() + 1),
+                      "# the stored key \"a\" does not fit on the first line as --set-pref (" +
+                          std::to_string(length + 9) + " bytes; a script line holds at most 65536): left out\n");
+        }
+    }
+}
+
 TEST(RecorderTest, APointerLineNeedsAKnownState) {
     ReadingHost host;
     PointerTracker tracker;
