@@ -33,7 +33,8 @@ std::string PrefText(const PrefValue& value) {
 std::string KeyInNote(const std::string& key) {
     constexpr size_t kShown = 80;
     std::string shown = key.substr(0, kShown);
-    std::replace_if(shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    for (char& c : shown)
+        if (c == '\n' || c == '\r') c = ' ';
     return "\"" + shown + (key.size() > kShown ? "...\"" : "\"");
 }
 
@@ -67,8 +68,7 @@ std::vector<bool> ShortestThatFit(const KeyWords& words, const std::string& opti
 // bytes: the first line is a script line, which the runner reads only up to
 // ScriptRunner::kLongestScriptLine bytes. What is left out is named, with
 // why, in `notes`.
-std::string SetPrefWords(const std::map<std::string, PrefValue>& prefs, size_t room,
-                         std::vector<std::string>& notes) {
+std::string SetPrefWords(const std::map<std::string, PrefValue>& prefs, size_t room, std::vector<std::string>& notes) {
     const std::string option = " --set-pref ";
     KeyWords words;
     for (const auto& [key, value] : prefs)

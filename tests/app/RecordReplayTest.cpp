@@ -108,7 +108,8 @@ TEST(RecordReplayTest, AStoreThatDoesNotFitOnTheFirstLineStillReplays) {
     const RunResult played = RunBistro("--scene Basic" + basic +
                                        " --set-pref \"huge=string:$(head -c 70000 /dev/zero | tr '\\0' x)\""
                                        " --set-pref \"$(printf 'two\\nlines')=int:1\" --set-pref small=int:3"
-                                       " --seconds 0.1 --record " + recording);
+                                       " --seconds 0.1 --record " +
+                                       recording);
     ASSERT_EQ(played.status, 0) << played.err;
     EXPECT_NE(played.err.find("bistro: the stored key \"huge\" does not fit on the first line as --set-pref "
                               "(70012 bytes; a script line holds at most 65536): the recording leaves it out"),

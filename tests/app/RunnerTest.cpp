@@ -36,9 +36,9 @@ RunResult RunBistro(const std::string& args, const std::string& script = "", con
     const std::string dir = testing::TempDir() + "runner-" + std::to_string(::getpid()) + "-" + std::to_string(++run);
     const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
     std::ofstream(in) << script;
-    std::string cmd = shell + "timeout 60 " + BISTRO_BINARY + " --headless --scene-file Basic=" + Fixture("Basic.json") +
-                      " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out + " 2>" +
-                      err;
+    std::string cmd =
+        shell + "timeout 60 " + BISTRO_BINARY + " --headless --scene-file Basic=" + Fixture("Basic.json") +
+        " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out + " 2>" + err;
     int raw = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -259,8 +259,10 @@ TEST(RunnerTest, WhatIsNoScriptOrSceneExitsTwoAndSaysWhy) {
         {"--scene-file Big=" + bigScene + " --scene Big", bigScene + ": the file is larger than 4 MB"},
         {"--scene Basic --script /dev/zero", "Cannot read the script /dev/zero" + noFile},
         {"--scene Basic --script " + pipe, "Cannot read the script " + pipe + noFile},
-        {"--scene-file Zero=/dev/zero --scene Zero", "/dev/zero: this is a pipe, a device or a socket, not a scene file"},
-        {"--scene-file Pipe=" + pipe + " --scene Pipe", pipe + ": this is a pipe, a device or a socket, not a scene file"},
+        {"--scene-file Zero=/dev/zero --scene Zero",
+         "/dev/zero: this is a pipe, a device or a socket, not a scene file"},
+        {"--scene-file Pipe=" + pipe + " --scene Pipe",
+         pipe + ": this is a pipe, a device or a socket, not a scene file"},
         {"--scene-file Folder=" + folder + " --scene Folder", folder + ": this is a folder, not a scene file"},
         {"--scene Basic --seconds 1e8", "--seconds takes less than 86400 seconds (a day of game time), got \"1e8\""},
         {"--scene Basic --seconds 86400", "--seconds takes less than 86400 seconds"},
