@@ -30,6 +30,8 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::Open(const std::string& path) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     path_ = path;
     error_.clear();
     size_ = 0;
