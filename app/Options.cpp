@@ -1,11 +1,12 @@
 #include "app/Options.h"
 
-#include <fstream>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "app/ScriptRunner.h"
 
+#include "platform/core/FileRead.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -147,15 +148,12 @@ bool AllowedOnScriptLine(const std::string& word) {
 // The words of the script's "#!" first line; none when it has no such line or
 // cannot be read (the runner says so when it opens it).
 bool ScriptLineWords(const std::string& path, std::vector<std::string>& words, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    char start[2] = {};
-    if (!file.read(start, 2) || start[0] != '#' || start[1] != '!') return true;
-    // Read no further than the longest line the runner takes: it refuses the rest.
-    std::string line;
-    constexpr int kEnd = std::char_traits<char>::eof();
-    for (int c; line.size() <= ScriptRunner::kLongestScriptLine && (c = file.get()) != kEnd && c != '\n';)
-        line += static_cast<char>(c);
-    if (line.size() > ScriptRunner::kLongestScriptLine) line.clear();
+    // Read no further than the longest line the runner takes: it refuses a longer one.
+    const FileRead file = ReadRegularFile(path, ScriptRunner::kLongestScriptLine);
+    if (file.problem != FileRead::Problem::None || file.text.rfind("#!", 0) != 0) return true;
+    const size_t end = std::min(file.text.find('\n'), file.text.size());
+    if (end > ScriptRunner::kLongestScriptLine) return true;
+    const std::string line = file.text.substr(2, end - 2);
     try {
         words = SplitScriptLine(line);
     } catch (const std::invalid_argument& e) {

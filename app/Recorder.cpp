@@ -1,9 +1,12 @@
 #include "app/Recorder.h"
 
+#include <algorithm>
+#include <iostream>
 #include <sstream>
 #include <variant>
 
 #include "app/PointerLine.h"
+#include "app/ScriptRunner.h"
 
 namespace {
 // Nine digits give back exactly the same float.
@@ -25,6 +28,65 @@ std::string PrefText(const PrefValue& value) {
     if (const float* f = std::get_if<float>(&value)) return ExactText(*f);
     return std::get<std::string>(value);
 }
+
+// A stored key as a comment line may name it: on one line, and not too long to read.
+std::string KeyInNote(const std::string& key) {
+    constexpr size_t kShown = 80;
+    std::string shown = key.substr(0, kShown);
+    for (char& c : shown)
+        if (c == '\n' || c == '\r') c = ' ';
+    return "\"" + shown + (key.size() > kShown ? "...\"" : "\"");
+}
+
+// Whether a stored key can be written as --set-pref at all: `word` is empty
+// when it holds a quote or a line break, and --set-pref reads the key up to
+// the first '='.
+bool Writable(const std::string& key, const std::string& word) {
+    return !word.empty() && !key.empty() && key.find('=') == std::string::npos;
+}
+
+using KeyWords = std::vector<std::pair<std::string, std::string>>;  // a key, its --set-pref word
+
+// Which of `words` go on a line with `room` bytes left, each after `option`:
+// as many as fit, the shortest first.
+std::vector<bool> ShortestThatFit(const KeyWords& words, const std::string& option, size_t room) {
+    std::vector<size_t> shortestFirst(words.size());
+    for (size_t i = 0; i < words.size(); ++i) shortestFirst[i] = i;
+    std::stable_sort(shortestFirst.begin(), shortestFirst.end(),
+                     [&](size_t a, size_t b) { return words[a].second.size() < words[b].second.size(); });
+    std::vector<bool> fits(words.size(), false);
+    for (size_t i : shortestFirst) {
+        const size_t cost = option.size() + words[i].second.size();
+        if (!Writable(words[i].first, words[i].second) || cost > room) continue;
+        fits[i] = true;
+        room -= cost;
+    }
+    return fits;
+}
+
+// " --set-pref KEY=TYPE:VALUE" for the stored keys, in key order, within `room`
+// bytes: the first line is a script line, which the runner reads only up to
+// ScriptRunner::kLongestScriptLine bytes. What is left out is named, with
+// why, in `notes`.
+std::string SetPrefWords(const std::map<std::string, PrefValue>& prefs, size_t room, std::vector<std::string>& notes) {
+    const std::string option = " --set-pref ";
+    KeyWords words;
+    for (const auto& [key, value] : prefs)
+        words.emplace_back(key, ScriptWord(key + "=" + PrefType(value) + ":" + PrefText(value)));
+    const std::vector<bool> fits = ShortestThatFit(words, option, room);
+    std::string line;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const auto& [key, word] = words[i];
+        if (fits[i]) line += option + word;
+        else if (!Writable(key, word))
+            notes.push_back(KeyInNote(key) + " cannot be written as --set-pref (a quote, a line break or '=')");
+        else
+            notes.push_back(KeyInNote(key) + " does not fit on the first line as --set-pref (" +
+                            std::to_string(word.size()) + " bytes; a script line holds at most " +
+                            std::to_string(ScriptRunner::kLongestScriptLine) + ")");
+    }
+    return line;
+}
 }  // namespace
 
 std::string ScriptWord(const std::string& text) {
@@ -38,18 +100,14 @@ void Recorder::Start(const RecordStart& s) {
                        std::to_string(s.screenWidth) + "x" + std::to_string(s.screenHeight);
     if (s.shuffleTicks) line += " --shuffle-ticks";
     for (const std::string& file : s.sceneFiles) line += " --scene-file " + ScriptWord(file);
-    std::vector<std::string> unwritable;
-    for (const auto& [key, value] : s.prefs) {
-        // --set-pref reads the key up to the first '='.
-        const bool keyFits = !key.empty() && key.find('=') == std::string::npos;
-        const std::string word = ScriptWord(key + "=" + PrefType(value) + ":" + PrefText(value));
-        if (word.empty() || !keyFits) unwritable.push_back(key);
-        else line += " --set-pref " + word;
-    }
+    std::vector<std::string> notes;
+    const size_t room = ScriptRunner::kLongestScriptLine - std::min(line.size(), ScriptRunner::kLongestScriptLine);
+    line += SetPrefWords(s.prefs, room, notes);
     WriteLine(line);
-    for (const std::string& key : unwritable)
-        WriteLine("# the stored key \"" + key +
-                  "\" cannot be written as --set-pref (a quote, a line break or '='): left out");
+    for (const std::string& note : notes) {
+        std::cerr << "bistro: the stored key " << note << ": the recording leaves it out\n";
+        WriteLine("# the stored key " + note + ": left out");
+    }
 }
 
 void Recorder::Frame(const PointerFrame& reading) {
@@ -90,17 +148,26 @@ PointerFrame Recorder::Replayed(const PointerFrame& reading) {
 void Recorder::Command(const std::string& line) { WriteLine(line); }
 
 void Recorder::WriteLine(const std::string& line) {
-    quietLine_ = -1;
+    quietLine_ = kNoQuietLine;
     quietFrames_ = 0;
-    out_ << line << "\n";
-    out_.flush();
+    if (!failed_) Check(out_.Write(line + "\n"));
 }
 
 // The count only grows, so the longer line always covers the shorter one.
 void Recorder::CountQuietFrame() {
-    if (quietLine_ == std::streampos(-1)) quietLine_ = out_.tellp();
+    if (quietLine_ == kNoQuietLine) quietLine_ = out_.size();
     ++quietFrames_;
-    out_.seekp(quietLine_);
-    out_ << "frames " << quietFrames_ << "\n";
-    out_.flush();
+    if (!failed_) Check(out_.ReplaceFrom(quietLine_, "frames " + std::to_string(quietFrames_) + "\n"));
+}
+
+void Recorder::Check(bool written) {
+    if (written) return;
+    failed_ = true;
+    std::cerr << "bistro: could not write the recording " << out_.error() << "; it ends before this frame\n";
+}
+
+bool Recorder::Finish() {
+    const bool closed = out_.Close();
+    if (!closed && !failed_) std::cerr << "bistro: could not write the recording " << out_.error() << "\n";
+    return closed && !failed_;
 }

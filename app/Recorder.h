@@ -5,16 +5,18 @@
 // pointer's reading (`pointer X Y STATE`, see PointerLine.h), runs of frames in
 // which the pointer did nothing as one `frames N`, and the keys and writes
 // that came from outside the pointer (`back`, `focus-lost`, `set-pref`).
-// Everything is flushed as it is written, so a game that crashes keeps its
-// recording up to and with the frame that crashed.
+// Everything is on disk as soon as it is written, so a game that crashes keeps
+// its recording up to and with the frame that crashed. A write that fails (a
+// full disk) ends the recording there, with a message on standard error.
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/PointerDriver.h"
 #include "common/SceneNames.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/PointerFrame.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/prefs/PrefStore.h"
@@ -31,9 +33,9 @@ struct RecordStart {
 
 class Recorder {
 public:
-    // `out` must be seekable (a file, a string stream): a run of quiet frames
-    // rewrites its own `frames N` line in place, so it is on disk every frame.
-    explicit Recorder(std::ostream& out) : out_(out) {}
+    // `out` is open; a run of quiet frames rewrites its own `frames N` line in
+    // place, so it is on disk every frame.
+    explicit Recorder(OutputFile& out) : out_(out) {}
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
@@ -43,20 +45,26 @@ public:
     // A script command that changes the game apart from the pointer, written
     // as it is (`back`, `focus-lost`, `set-pref KEY TYPE VALUE`).
     void Command(const std::string& line);
+    // Closes the file; false when a write or the close failed (said on standard error).
+    bool Finish();
 
 private:
     void WriteLine(const std::string& line);
     void CountQuietFrame();
+    // Notes a failed write once; nothing more is written after it.
+    void Check(bool written);
     void WriteInexactNote();
     // The recording itself plays every line it writes on this pointer, and so
     // knows what a replay will read.
     PointerFrame Replayed(const PointerFrame& reading);
 
-    std::ostream& out_;
+    OutputFile& out_;
     PointerTracker replayTracker_;
     PointerDriver replayDriver_{replayTracker_, [] { return true; }};
     PointerFrame lastReading_;
-    std::streampos quietLine_ = -1;  // where the open `frames N` line starts
+    static constexpr size_t kNoQuietLine = static_cast<size_t>(-1);
+    size_t quietLine_ = kNoQuietLine;  // where the open `frames N` line starts
+    bool failed_ = false;
     int quietFrames_ = 0;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -16,9 +14,11 @@
 #include "app/PointerLine.h"
 #include "app/PrefText.h"
 #include "app/Recorder.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/OutputFile.h"
 #include "platform/core/World.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/TextLabel.h"
@@ -187,22 +187,27 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName, size_
 
 int ScriptRunner::RunFile(const std::string& path) {
     if (path == "-") return Run(std::cin, "<stdin>");
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        std::cerr << "Cannot read the script " << path << ": it is a folder\n";
-        return kUnreadableScript;
+    FileRead file = ReadRegularFile(path, kLargestScript);
+    switch (file.problem) {
+        case FileRead::Problem::None: break;
+        case FileRead::Problem::Folder:
+            std::cerr << "Cannot read the script " << path << ": it is a folder\n";
+            return kUnreadableScript;
+        case FileRead::Problem::NotAFile:
+            std::cerr << "Cannot read the script " << path
+                      << ": it is a pipe, a device or a socket, not a file (--script - reads standard input)\n";
+            return kUnreadableScript;
+        case FileRead::Problem::CannotOpen:
+        case FileRead::Problem::CannotRead:
+            std::cerr << "Cannot read the script " << path << " (" << file.reason << ")\n";
+            return kUnreadableScript;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << "Cannot read the script " << path << "\n";
-        return kUnreadableScript;
-    }
-    const auto size = std::filesystem::file_size(path, error);
-    if (!error && size > kLargestScript) {
+    if (file.text.size() > kLargestScript) {
         std::cerr << path << ": the script is larger than " << (kLargestScript >> 20) << " MB\n";
         return kUnreadableScript;
     }
-    return Run(file, path, kLargestScript);
+    std::istringstream script(std::move(file.text));
+    return Run(script, path, kLargestScript);
 }
 
 bool ScriptRunner::Frames(int count) {
@@ -402,9 +407,8 @@ void ScriptRunner::SetPref(const Words& w) {
 }
 
 void ScriptRunner::DumpScene(const Words& w) {
-    std::ofstream out(w[1]);
-    out << DumpSceneJson(&GameStateDump::Of);
-    if (!out) Fail("could not write " + w[1]);
+    std::string error;
+    if (!WriteOutputFile(w[1], DumpSceneJson(&GameStateDump::Of), error)) Fail("could not write " + error);
 }
 
 void ScriptRunner::Screenshot(const Words& w) {

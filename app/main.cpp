@@ -1,7 +1,6 @@
 // The game binary: the desktop game in a window, or the headless automation runner.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "app/Options.h"
 #include "app/PrefText.h"
 #include "app/Recorder.h"
+#include "app/RunOutputs.h"
 #include "app/ScriptRunner.h"
 #include "platform/EngineComponents.h"
 #include "platform/core/Engine.h"
@@ -66,12 +66,6 @@ int Play(const Options& o, FrameHost& host, PointerTracker& tracker, Recorder* r
     return status;
 }
 
-void WriteDumpedPrefs(const Options& o) {
-    if (o.dumpPrefs.empty()) return;
-    std::ofstream out(o.dumpPrefs);
-    out << PrefsAsJson();
-    if (!out) std::cerr << "Could not write the preference dump " << o.dumpPrefs << "\n";
-}
 // The start-up choices of this run, from its options.
 Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
     Boot boot;
@@ -162,23 +156,9 @@ int main(int argc, char** argv) {
     if (o.headless)
         for (const std::string& m : storeMessages) Log::Write(m);
 
-    std::ofstream recordFile;
-    std::unique_ptr<Recorder> recorder;
-    if (!o.record.empty()) {
-        recordFile.open(o.record, std::ios::binary | std::ios::trunc);
-        if (!recordFile) {
-            std::cerr << "bistro: cannot write the recording " << o.record << "\n";
-            return kBadArguments;
-        }
-        // A run of quiet frames rewrites its own line, which a pipe or a terminal can't.
-        if (recordFile.tellp() == std::streampos(-1)) {
-            std::cerr << "bistro: the recording " << o.record << " must be a file (not a pipe or a terminal)\n";
-            return kBadArguments;
-        }
-        recorder = std::make_unique<Recorder>(recordFile);
-    }
-    const int status = RunFirstScene(o, engine->world(), *backend, recorder.get());
-    WriteDumpedPrefs(o);
+    RunOutputs outputs;
+    if (!outputs.Open(o)) return kBadArguments;
+    const int status = outputs.Finish(RunFirstScene(o, engine->world(), *backend, outputs.recorder()));
     Log::SetSink(nullptr);
     return status;
 }

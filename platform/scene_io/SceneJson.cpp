@@ -1,9 +1,8 @@
 #include "platform/scene_io/SceneJson.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <utility>
 
+#include "platform/core/FileRead.h"
 #include "platform/scene_io/SceneFileError.h"
 
 namespace {
@@ -40,22 +39,25 @@ public:
     std::string badToken;
 };
 
-// Reads at most kMaxSceneFileBytes (and one more, to know the file is too big):
-// a device or a runaway file never fills the memory.
+// Reads at most kMaxSceneFileBytes (and one more, to know the file is too big)
+// of a regular file: a device, a pipe or a runaway file never fills the memory
+// or keeps the game waiting.
 std::string ReadCapped(const std::string& path, const std::string& shownAs) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        throw SceneFileError(shownAs + ": this is a folder, not a scene file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneFileError(shownAs + ": the file cannot be opened");
-    std::string text(kMaxSceneFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxSceneFileBytes)
+    FileRead file = ReadRegularFile(path, kMaxSceneFileBytes);
+    switch (file.problem) {
+        case FileRead::Problem::None: break;
+        case FileRead::Problem::Folder: throw SceneFileError(shownAs + ": this is a folder, not a scene file");
+        case FileRead::Problem::NotAFile:
+            throw SceneFileError(shownAs + ": this is a pipe, a device or a socket, not a scene file");
+        case FileRead::Problem::CannotOpen:
+            throw SceneFileError(shownAs + ": the file cannot be opened (" + file.reason + ")");
+        case FileRead::Problem::CannotRead:
+            throw SceneFileError(shownAs + ": the file cannot be read (" + file.reason + ")");
+    }
+    if (file.text.size() > kMaxSceneFileBytes)
         throw SceneFileError(shownAs + ": the file is larger than " + std::to_string(kMaxSceneFileBytes >> 20) +
                              " MB, too big for a scene file");
-    if (in.bad()) throw SceneFileError(shownAs + ": the file cannot be read");
-    return text;
+    return std::move(file.text);
 }
 
 // Where the text nests lists and objects deeper than kMaxJsonDepth, or npos.

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "app/Recorder.h"
+#include "platform/core/OutputFile.h"
 #include "common/GameState.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
@@ -58,7 +63,9 @@ TEST(GameLoopTest, LeavingTheWindowPausesTheGameOnceAndBackResumesIt) {
 TEST(GameLoopTest, ARecordingWritesEachKeyBeforeTheFrameThatAnswersIt) {
     KeyedGame g;
     g.h.StartFreePlay();
-    std::stringstream out;
+    const std::string path = testing::TempDir() + "game-loop-recording-" + std::to_string(::getpid());
+    OutputFile out;
+    ASSERT_TRUE(out.Open(path)) << out.error();
     Recorder recorder(out);
     g.loop.RecordTo(&recorder);
     g.Frames(2);
@@ -66,6 +73,10 @@ TEST(GameLoopTest, ARecordingWritesEachKeyBeforeTheFrameThatAnswersIt) {
     g.Frames(1);
     g.backend.backPressed = true;
     g.Frames(1);
-    EXPECT_EQ(out.str(), "frames 2\nfocus-lost\nframes 1\nback\nframes 1\n");
+    ASSERT_TRUE(out.Close()) << out.error();
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    ::unlink(path.c_str());
+    EXPECT_EQ(written, "frames 2\nfocus-lost\nframes 1\nback\nframes 1\n");
 }
 }  // namespace

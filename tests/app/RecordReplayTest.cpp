@@ -98,3 +98,28 @@ TEST(RecordReplayTest, AScriptsSetPrefIsRecordedBetweenItsFrames) {
     const std::string text = ReadAll(recording);
     EXPECT_NE(text.find("\nframes 3\nset-pref coins int 5\nframes 2\n"), std::string::npos) << text;
 }
+
+// Every key the store held goes into the recording's first line, or is named
+// there as left out: a text value longer than a script line, a key with a line
+// break. Either way the recording plays again, from the keys it could carry.
+TEST(RecordReplayTest, AStoreThatDoesNotFitOnTheFirstLineStillReplays) {
+    const std::string recording = TempPath("big-store.script"), dump = TempPath("big-store.json");
+    const std::string basic = std::string(" --scene-file Basic=") + BISTRO_TEST_FIXTURES + "/runner/Basic.json";
+    const RunResult played = RunBistro("--scene Basic" + basic +
+                                       " --set-pref \"huge=string:$(head -c 70000 /dev/zero | tr '\\0' x)\""
+                                       " --set-pref \"$(printf 'two\\nlines')=int:1\" --set-pref small=int:3"
+                                       " --seconds 0.1 --record " +
+                                       recording);
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.err.find("bistro: the stored key \"huge\" does not fit on the first line as --set-pref "
+                              "(70012 bytes; a script line holds at most 65536): the recording leaves it out"),
+              std::string::npos)
+        << played.err;
+    const std::string text = ReadAll(recording);
+    EXPECT_NE(text.find("\n# the stored key \"two lines\" cannot be written as --set-pref"), std::string::npos)
+        << text.substr(0, 300);
+
+    const RunResult replayed = RunBistro("--script " + recording + " --dump-prefs " + dump);
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(ReadAll(dump), "{\"small\": 3}\n");
+}

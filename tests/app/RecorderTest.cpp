@@ -3,6 +3,9 @@
 // gives the game the same reading in that frame when it runs again.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -15,6 +18,22 @@
 namespace {
 // What happens to the pointer between two frames, as a backend would report it.
 using Events = std::function<void(PointerTracker&)>;
+
+// The file a recorder writes, read back as a whole.
+struct RecordingFile {
+    RecordingFile() {
+        static int count = 0;
+        path = testing::TempDir() + "recorder-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+        EXPECT_TRUE(file.Open(path)) << file.error();
+    }
+    ~RecordingFile() { ::unlink(path.c_str()); }
+    std::string str() const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string path;
+    OutputFile file;
+};
 
 // Runs no game: only keeps each frame's reading.
 class ReadingHost : public FrameHost {
@@ -33,8 +52,8 @@ struct Recorded {
 };
 
 Recorded Record(const std::vector<Events>& frames) {
-    std::ostringstream out;
-    Recorder recorder(out);
+    RecordingFile out;
+    Recorder recorder(out.file);
     PointerTracker tracker;
     Recorded r;
     for (const Events& events : frames) {
@@ -107,8 +126,8 @@ TEST(RecorderTest, EveryKindOfFramePlaysBackAsTheSameReading) {
 // Frames in which the pointer does nothing are one line that counts them, and
 // that line is right after every frame, not only once the run of them ends.
 TEST(RecorderTest, QuietFramesAreOneLineThatIsRightAfterEveryFrame) {
-    std::ostringstream out;
-    Recorder recorder(out);
+    RecordingFile out;
+    Recorder recorder(out.file);
     PointerTracker tracker;
     for (int frame = 1; frame <= 12; ++frame) {
         recorder.Frame(tracker.NextFrame());
@@ -121,8 +140,8 @@ TEST(RecorderTest, QuietFramesAreOneLineThatIsRightAfterEveryFrame) {
 }
 
 TEST(RecorderTest, TheFirstLineStartsTheSameGame) {
-    std::ostringstream out;
-    Recorder recorder(out);
+    RecordingFile out;
+    Recorder recorder(out.file);
     RecordStart start;
     start.scene = "Game";
     start.seed = 7;
@@ -138,6 +157,33 @@ TEST(RecorderTest, TheFirstLineStartsTheSameGame) {
               "volume=float:0.100000001\n"
               "# the stored key \"a=b\" cannot be written as --set-pref (a quote, a line break or '='): left out\n"
               "# the stored key \"quoted\" cannot be written as --set-pref (a quote, a line break or '='): left out\n");
+}
+
+// The first line is a script line, which the runner reads up to its longest:
+// the stored keys fill it up to exactly that many bytes, the shortest first,
+// and one that does not fit is named instead.
+TEST(RecorderTest, TheFirstLineHoldsNoMoreThanTheLongestScriptLine) {
+    const std::string start = "#! --scene Init --seed 1 --screen 1080x1800";
+    const std::string small = " --set-pref b=int:7", bigStart = " --set-pref a=string:";
+    const size_t fits = ScriptRunner::kLongestScriptLine - start.size() - small.size() - bigStart.size();
+    for (const size_t length : {fits, fits + 1}) {
+        RecordingFile out;
+        Recorder recorder(out.file);
+        RecordStart s;
+        s.prefs = {{"a", std::string(length, 'x')}, {"b", 7}};
+        recorder.Start(s);
+        const std::string text = out.str();
+        const std::string first = text.substr(0, text.find('\n'));
+        if (length == fits) {
+            EXPECT_EQ(first.size(), ScriptRunner::kLongestScriptLine);
+            EXPECT_EQ(first, start + bigStart + std::string(length, 'x') + small);
+        } else {
+            EXPECT_EQ(first, start + small);
+            EXPECT_EQ(text.substr(first.size() + 1),
+                      "# the stored key \"a\" does not fit on the first line as --set-pref (" +
+                          std::to_string(length + 9) + " bytes; a script line holds at most 65536): left out\n");
+        }
+    }
 }
 
 TEST(RecorderTest, APointerLineNeedsAKnownState) {

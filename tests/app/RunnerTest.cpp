@@ -28,16 +28,18 @@ std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// Runs the game binary with `args` and `script` on standard input.
-RunResult RunBistro(const std::string& args, const std::string& script = "") {
+// Runs the game binary with `args` and `script` on standard input; `shell`
+// comes first on the command line (a limit for the run). A run that hangs is
+// stopped after a minute, and fails the test instead of holding up the suite.
+RunResult RunBistro(const std::string& args, const std::string& script = "", const std::string& shell = "") {
     // CTest runs tests side by side: every run gets files of its own.
     static int run = 0;
     const std::string dir = testing::TempDir() + "runner-" + std::to_string(::getpid()) + "-" + std::to_string(++run);
     const std::string in = dir + "-in.txt", out = dir + "-out.txt", err = dir + "-err.txt";
     std::ofstream(in) << script;
-    std::string cmd = std::string(BISTRO_BINARY) + " --headless --scene-file Basic=" + Fixture("Basic.json") +
-                      " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out + " 2>" +
-                      err;
+    std::string cmd =
+        shell + "timeout 60 " + BISTRO_BINARY + " --headless --scene-file Basic=" + Fixture("Basic.json") +
+        " --scene-file Broken=" + Fixture("Broken.json") + " " + args + " <" + in + " >" + out + " 2>" + err;
     int raw = std::system(cmd.c_str());
     RunResult r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -247,14 +249,17 @@ TEST(RunnerTest, ALineOfAnyBlanksIsSkipped) {
 // is read without end, and nothing passes for a script that ran.
 TEST(RunnerTest, WhatIsNoScriptOrSceneExitsTwoAndSaysWhy) {
     const std::string folder = testing::TempDir() + "runner-folder-" + std::to_string(::getpid());
-    const std::string big = folder + "/big.script";
-    std::system(("mkdir -p " + folder).c_str());
+    const std::string big = folder + "/big.script", longLine = folder + "/long.script";
+    const std::string bigScene = folder + "/big.json", pipe = folder + "/pipe";
+    std::system(("mkdir -p " + folder + " && mkfifo " + pipe + " && truncate -s 4194305 " + bigScene).c_str());
     {
         std::ofstream out(big);
         const std::string line = "# " + std::string(1000, '-') + "\n";
         for (int i = 0; i < 5 * 1024; ++i) out << line;
         out << "fly Box\n";
     }
+    std::ofstream(longLine) << "#" << std::string(65536, '-') << "\n";
+    const std::string noFile = ": it is a pipe, a device or a socket, not a file (--script - reads standard input)";
     struct Case {
         std::string args;
         std::string message;
@@ -262,9 +267,15 @@ TEST(RunnerTest, WhatIsNoScriptOrSceneExitsTwoAndSaysWhy) {
     const Case cases[] = {
         {"--scene Basic --script ''", "--script needs a path"},
         {"--scene Basic --script " + folder, "Cannot read the script " + folder + ": it is a folder"},
-        {"--scene Basic --script /dev/zero", "/dev/zero:1: the line is longer than 65536 bytes"},
+        {"--scene Basic --script " + longLine, longLine + ":1: the line is longer than 65536 bytes"},
         {"--scene Basic --script " + big, big + ": the script is larger than 4 MB"},
-        {"--scene-file Zero=/dev/zero --scene Zero", "/dev/zero: the file is larger than 4 MB"},
+        {"--scene-file Big=" + bigScene + " --scene Big", bigScene + ": the file is larger than 4 MB"},
+        {"--scene Basic --script /dev/zero", "Cannot read the script /dev/zero" + noFile},
+        {"--scene Basic --script " + pipe, "Cannot read the script " + pipe + noFile},
+        {"--scene-file Zero=/dev/zero --scene Zero",
+         "/dev/zero: this is a pipe, a device or a socket, not a scene file"},
+        {"--scene-file Pipe=" + pipe + " --scene Pipe",
+         pipe + ": this is a pipe, a device or a socket, not a scene file"},
         {"--scene-file Folder=" + folder + " --scene Folder", folder + ": this is a folder, not a scene file"},
         {"--scene Basic --seconds 1e8", "--seconds takes less than 86400 seconds (a day of game time), got \"1e8\""},
         {"--scene Basic --seconds 86400", "--seconds takes less than 86400 seconds"},
@@ -278,6 +289,81 @@ TEST(RunnerTest, WhatIsNoScriptOrSceneExitsTwoAndSaysWhy) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
     }
     std::system(("rm -rf " + folder).c_str());
+}
+
+// A script line of exactly the longest length is read; one byte more is refused.
+TEST(RunnerTest, AScriptLineOfTheLongestLengthIsRead) {
+    const std::string path = testing::TempDir() + "runner-longest-" + std::to_string(::getpid()) + ".script";
+    std::ofstream(path) << "#" << std::string(65535, '-') << "\nexpect-text Label \"Hello\"\n";
+    const RunResult r = RunBistro("--scene Basic --script " + path);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Every file the runner writes must be a file that takes it: a pipe without a
+// reader, a device, a folder or a path that cannot be made is refused at once
+// and named (status 2 for the command line's outputs, 1 for a script step),
+// never waited on and never taken for a file that was written.
+TEST(RunnerTest, AnOutputThatCannotBeAFileIsRefusedAndNamed) {
+    const std::string folder = testing::TempDir() + "runner-out-" + std::to_string(::getpid());
+    const std::string pipe = folder + "/pipe", missing = folder + "/no/such/folder.json";
+    std::system(("mkdir -p " + folder + " && mkfifo " + pipe).c_str());
+    const std::string noFile = ": it must be a file (not a pipe, a device or a terminal)";
+    struct Case {
+        std::string args, script;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--dump-prefs " + pipe, "", 2, "bistro: cannot write the preference dump " + pipe + noFile},
+        {"--dump-prefs /dev/full", "", 2, "bistro: cannot write the preference dump /dev/full" + noFile},
+        {"--dump-prefs " + folder, "", 2, "bistro: cannot write the preference dump " + folder + ": it is a folder"},
+        {"--dump-prefs " + missing, "", 2,
+         "bistro: cannot write the preference dump " + missing + ": No such file or directory"},
+        {"--record " + pipe, "", 2, "bistro: cannot write the recording " + pipe + noFile},
+        {"--record /dev/full", "", 2, "bistro: cannot write the recording /dev/full" + noFile},
+        {"--script -", "dump-scene " + pipe + "\n", 1, "<stdin>:1: could not write " + pipe + noFile},
+        {"--script -", "dump-scene /dev/full\n", 1, "<stdin>:1: could not write /dev/full" + noFile},
+        {"--script -", "dump-scene " + missing + "\n", 1,
+         "<stdin>:1: could not write " + missing + ": No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunBistro("--scene Basic " + c.args, c.script);
+        EXPECT_EQ(r.status, c.status) << c.args << " " << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+    std::system(("rm -rf " + folder).c_str());
+}
+
+// A file that stops taking bytes halfway (a full disk; here a limit on the
+// size of a file) is a failed output with the reason, and the run says so in
+// its status: nothing passes for written.
+TEST(RunnerTest, AnOutputThatFillsUpIsAFailureWithTheReason) {
+    const std::string base = testing::TempDir() + "runner-full-" + std::to_string(::getpid());
+    const std::string dump = base + ".json", scene = base + "-scene.json", recording = base + ".script";
+    // Files of this run hold at most 512 bytes; a longer write fails instead of ending the run.
+    const std::string limit = "trap '' XFSZ; ulimit -f 1; ";
+    const std::string big = " --set-pref note=string:" + std::string(2000, 'x');
+    struct Case {
+        std::string args, script;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--dump-prefs " + dump + big, "", 2,
+         "bistro: could not write the preference dump " + dump + ": File too large"},
+        {"--record " + recording + big, "frames 2\n", 2,
+         "bistro: could not write the recording " + recording + ": File too large; it ends before this frame"},
+        {"--script -", "dump-scene " + scene + "\n", 1, "<stdin>:1: could not write " + scene + ": File too large"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = RunBistro("--scene Basic " + c.args, c.script, limit);
+        EXPECT_EQ(r.status, c.status) << c.args << " " << c.script;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "stderr: " << r.err << "\nexpected: " << c.message;
+    }
+    EXPECT_EQ(ReadAll(recording), "") << "the recording holds no half line";
+    std::remove(dump.c_str());
+    std::remove(scene.c_str());
+    std::remove(recording.c_str());
 }
 
 // Time in a script is a stretch of game time from nothing to below a day.

@@ -68,11 +68,16 @@ async function cssSpot(page, item) {
   }, item);
 }
 
+// Every wait is on something the page shows, never on the clock: a machine busy
+// with other work may take many times longer than a quiet one. The limit is only
+// there to end a run that will never get there.
+const kLimitMs = 30000;
 const nextFrames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-const waitLog = (page, text, seconds) =>
-  page.waitForFunction((t) => window.bistro.log.some((l) => l.includes(t)), { timeout: seconds * 1000 }, text);
+// Until `count` log lines hold `text`.
+const waitLog = (page, text, count = 1) =>
+  page.waitForFunction((t, n) => window.bistro.log.filter((l) => l.includes(t)).length >= n, { timeout: kLimitMs },
+                       text, count);
 const textOf = (page, name) => page.evaluate((n) => (window.bistro.find(n)[0] || {}).text, name);
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function tap(page, name) {
   const at = await spot(page, name);
@@ -81,20 +86,25 @@ async function tap(page, name) {
 }
 
 // Where the first customer sits: while it is the only one in, its figure is the only
-// "Figure" drawn; it walks to a seat and stops there. Later customers sit elsewhere,
-// so the spot stays its own.
+// "Figure" drawn; it walks to a seat and stops there. It is seated once its figure has
+// stayed put for half a second of game steps, however long those take on this machine.
+// Later customers sit elsewhere, so the spot stays its own.
 async function firstCustomerSeat(page) {
-  let last = null, still = 0;
-  for (let tries = 0; tries < 100 && still < 5; tries++) {
-    const figures = await page.evaluate(() => window.bistro.find('Figure'));
-    const near = last ? figures.sort((p, q) => Math.hypot(p.x - last.x, p.y - last.y) -
-                                               Math.hypot(q.x - last.x, q.y - last.y))[0] : figures[0];
-    if (!last && figures.length !== 1) throw new Error('expected one customer, found ' + figures.length);
-    still = last && near.x === last.x && near.y === last.y ? still + 1 : 0;
-    last = near;
-    await pause(100);
-  }
-  return last;
+  const figures = await page.evaluate(() => window.bistro.find('Figure'));
+  if (figures.length !== 1) throw new Error('expected one customer, found ' + figures.length);
+  const seat = await page.waitForFunction((first) => {
+    const watch = window.seatWatch || (window.seatWatch = { at: first, since: window.bistro.stats.steps });
+    const figures = window.bistro.find('Figure');
+    if (!figures.length) return false;
+    const near = figures.sort((p, q) => Math.hypot(p.x - watch.at.x, p.y - watch.at.y) -
+                                        Math.hypot(q.x - watch.at.x, q.y - watch.at.y))[0];
+    if (near.x !== watch.at.x || near.y !== watch.at.y) {
+      watch.at = near;
+      watch.since = window.bistro.stats.steps;
+    }
+    return window.bistro.stats.steps - watch.since >= 30 && watch.at;
+  }, { polling: 'raf', timeout: kLimitMs }, figures[0]);
+  return seat.jsonValue();
 }
 
 // One finger from the middle of `from` to the middle of `to` (an object's name, or
@@ -109,7 +119,20 @@ async function drag(page, from, to) {
   }
   await page.touchscreen.touchEnd();
   await nextFrames(page);
-  await pause(300);
+}
+
+// Until the game has run `count` more frames: it has seen what the pointer did
+// (a release clears the hand in the frame after it).
+async function gameSteps(page, count) {
+  const from = await page.evaluate(() => window.bistro.stats.steps);
+  await page.waitForFunction((n) => window.bistro.stats.steps >= n, { polling: 'raf', timeout: kLimitMs },
+                             from + count);
+}
+
+// An ingredient dragged from its dispenser onto the first plate.
+async function stack(page, ingredient) {
+  await drag(page, ingredient, 'serverPlate-1');
+  await gameSteps(page, 5);
 }
 
 function figures(frameMs) {
@@ -194,27 +217,41 @@ async function main() {
     page.on('pageerror', (e) => warnings.push(e.message));
 
     await page.goto(origin + '/?seed=7');
-    await page.waitForFunction(() => window.bistro && window.bistro.find('Button-LoadFreePlay').length > 0);
+    await page.waitForFunction(() => window.bistro && window.bistro.find('Button-LoadFreePlay').length > 0,
+                               { timeout: kLimitMs });
     const firstFrameMs = await page.evaluate(() => window.bistro.stats.firstFrameMs);
     check((await textOf(page, 'PlayerCoinsText')) === '0', 'a first visit shows 0 coins in the menu');
 
     await tap(page, 'Button-LoadFreePlay');
-    await waitLog(page, 'would like a Cheese Sandwich', 15);
+    await waitLog(page, 'would like a Cheese Sandwich');
+    await page.waitForFunction(() => window.bistro.sound() === 'running', { timeout: kLimitMs }).catch(() => {});
     check((await page.evaluate(() => window.bistro.sound())) === 'running', 'the first touch started the sound');
     const seat = await firstCustomerSeat(page);
     await page.evaluate(() => { window.bistro.stats.frameMs.length = 0; window.bistro.stats.drawnMs.length = 0;
                               window.bistro.stats.canvasMs.length = 0; });
-    await drag(page, 'Ingredient-01', 'serverPlate-1');
-    await drag(page, 'Ingredient-05', 'serverPlate-1');
-    await drag(page, 'Ingredient-10', 'serverPlate-1');
+    await stack(page, 'Ingredient-01');
+    await stack(page, 'Ingredient-05');
+    await stack(page, 'Ingredient-10');
+    const released = await page.evaluate(() => window.bistro.log.filter((l) => l.includes('Back to where')).length);
     await drag(page, 'serverPlate-1', seat);
-    await waitLog(page, 'Order is correct.', 3);
+    await waitLog(page, 'Back to where we belong', released + 1);
+    // Who was there when the plate was let go on the first customer's seat: what a
+    // plate handed to the wrong customer needs to be told apart from a slow page.
+    const handOver = await page.evaluate(() => ({
+      wrong: window.bistro.log.some((l) => l.includes('Order is not correct.')),
+      ordered: window.bistro.log.filter((l) => / would like a | only wants a drink/.test(l)).length,
+      figures: window.bistro.find('Figure').map((f) => Math.round(f.x) + ',' + Math.round(f.y)),
+    }));
+    check(!handOver.wrong, 'the plate went to the customer it was dropped on' + (handOver.wrong
+      ? ' (let go at ' + Math.round(seat.x) + ',' + Math.round(seat.y) + '; ' + handOver.ordered +
+        ' customers so far, figures at ' + handOver.figures.join(' ') + ')' : ''));
+    await waitLog(page, 'Order is correct.');
     // The customer pays the dish's 15 and a tip for the patience left: the label shows the whole payment.
-    await waitLog(page, 'FinalMoney: 15/0/', 2);
+    await waitLog(page, 'FinalMoney: 15/0/');
     const paid = await page.evaluate(() =>
       window.bistro.log.map((l) => /^FinalMoney: (\d+)$/.exec(l)).filter(Boolean).map((m) => m[1])[0]);
-    await page.waitForFunction((p) => (window.bistro.find('MoneyText')[0] || {}).text === '$' + p, { timeout: 3000 }, paid)
-      .catch(() => {});
+    await page.waitForFunction((p) => (window.bistro.find('MoneyText')[0] || {}).text === '$' + p,
+                               { timeout: kLimitMs }, paid).catch(() => {});
     const money = await textOf(page, 'MoneyText');
     check(Number(paid) >= 15 && money === '$' + paid, 'the money label shows the payment, ' + money + ' for $' + paid);
     const busy = figures(await page.evaluate(() => window.bistro.stats.frameMs));
@@ -227,7 +264,7 @@ async function main() {
       Object.defineProperty(document, 'hidden', { value: true, configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    await waitLog(page, 'Game is Paused...', 2).catch(() => {});
+    await waitLog(page, 'Game is Paused...').catch(() => {});
     check(await page.evaluate(() => window.bistro.log.includes('Game is Paused...')), 'hiding the page paused the game');
     await page.evaluate(() => {
       delete document.hidden;
@@ -245,7 +282,8 @@ async function main() {
       localStorage.setItem('bistro-rush/AvailableCandy', 'int:lots');
     });
     await page.reload();
-    await page.waitForFunction(() => window.bistro && window.bistro.find('PlayerCoinsText').length > 0);
+    await page.waitForFunction(() => window.bistro && window.bistro.find('PlayerCoinsText').length > 0,
+                               { timeout: kLimitMs });
     check((await textOf(page, 'PlayerCoinsText')) === '120', 'after a reload the menu shows the 120 stored coins');
     check(warnings.some((w) => w.includes('"AvailableCandy"') && w.includes('int:lots')),
           'the unreadable stored value was reported on the console');
@@ -257,7 +295,9 @@ async function main() {
     const bare = await context.newPage();
     await bare.evaluateOnNewDocument(() => { delete window.WebAssembly; });
     await bare.goto(origin + '/');
-    const message = await bare.evaluate(() => document.querySelector('#status .message').textContent);
+    await bare.waitForFunction(() => (document.querySelector('#status .message') || {}).textContent,
+                               { timeout: kLimitMs }).catch(() => {});
+    const message = await bare.evaluate(() => (document.querySelector('#status .message') || {}).textContent || '');
     check(message.includes('needs WebAssembly'), 'without WebAssembly the page says so: "' + message + '"');
     await bare.close();
 

@@ -1,9 +1,12 @@
 // Broken scene and template files: each message names the file, the object path,
 // the component and the field, and nothing of the broken scene stays behind.
+#include <sys/stat.h>
+
 #include "tests/platform/scene_io/SceneIoTestSupport.h"
 
 namespace scene_io_test {
 namespace {
+constexpr size_t kLargestSceneFile = size_t{4} << 20;  // "4 MB" in the message
 
 struct BrokenCase {
     const char* name;
@@ -228,14 +231,22 @@ TEST_F(SceneFileErrorTest, EachBrokenFileIsReportedWithItsPlaceAndLeavesNothingB
     }
 }
 
-// A scene name pointing at a folder, or at a device that never ends, is no
-// scene file: it says so instead of reading without end or blaming the syntax.
+// A scene name pointing at a folder, a device that never ends, a pipe nobody
+// writes to or a file too big is no scene file: it says so at once instead of
+// reading without end, waiting for ever or blaming the syntax.
 TEST_F(SceneFileErrorTest, AFolderOrAnEndlessFileIsNamedForWhatItIs) {
     TempAssets assets;
     SceneManager::SetAssetsRoot(assets.Root());
+    const std::string pipe = assets.Root() + "/pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // One byte over the largest scene file, in a file with holes: nothing is written.
+    const std::string big = assets.Write("big.json", "");
+    std::filesystem::resize_file(big, kLargestSceneFile + 1);
     const std::pair<std::string, std::string> cases[] = {
         {assets.Root(), assets.Root() + ": this is a folder, not a scene file"},
-        {"/dev/zero", "/dev/zero: the file is larger than 4 MB, too big for a scene file"},
+        {"/dev/zero", "/dev/zero: this is a pipe, a device or a socket, not a scene file"},
+        {pipe, pipe + ": this is a pipe, a device or a socket, not a scene file"},
+        {big, big + ": the file is larger than 4 MB, too big for a scene file"},
     };
     for (const auto& [path, message] : cases) {
         SceneManager::RegisterSceneFile("IoOdd", path);
@@ -244,6 +255,20 @@ TEST_F(SceneFileErrorTest, AFolderOrAnEndlessFileIsNamedForWhatItIs) {
             ADD_FAILURE() << path << " loaded";
         } catch (const SceneFileError& e) { EXPECT_TRUE(Mentions(e.what(), message)); }
     }
+}
+
+// The largest scene file is read whole: exactly at the limit, the loader goes
+// on to what the file says.
+TEST_F(SceneFileErrorTest, AFileOfExactlyTheLargestSizeIsRead) {
+    TempAssets assets;
+    SceneManager::SetAssetsRoot(assets.Root());
+    const std::string text = R"({"objects": [{"name": "A", "tag": "nosuchtag"}]})";
+    const std::string path = assets.Write("full.json", text + std::string(kLargestSceneFile - text.size(), ' '));
+    SceneManager::RegisterSceneFile("IoFull", path);
+    try {
+        SceneManager::LoadNow("IoFull");
+        ADD_FAILURE() << "the scene with an unknown tag loaded";
+    } catch (const SceneFileError& e) { EXPECT_TRUE(Mentions(e.what(), "unknown tag \"nosuchtag\"")); }
 }
 
 TEST_F(SceneFileErrorTest, AMissingSceneFileIsNamed) {
