@@ -136,6 +136,11 @@ void Recorder::Frame(const PointerFrame& reading) {
     if (!SameReading(Replayed(reading), reading)) WriteInexactNote();
 }
 
+void Recorder::QuietFrames(int count) {
+    const PointerFrame same = lastReading_;
+    for (int i = 0; i < count; ++i) Frame(same);
+}
+
 void Recorder::WriteInexactNote() {
     WriteLine("# the frame above reads a little differently when played again (a second finger?)");
 }

@@ -42,6 +42,10 @@ public:
     void Start(const RecordStart& start);
     // The reading a frame is about to run with; call before the frame runs.
     void Frame(const PointerFrame& reading);
+    // `count` frames that went by unrun in a window with nothing due
+    // (FrameHooks::QuietFramesPassed): the pointer read as in the frame before, so
+    // each is written as that frame's reading again, and a replay runs them.
+    void QuietFrames(int count);
     // A script command that changes the game apart from the pointer, written
     // as it is (`back`, `focus-lost`, `set-pref KEY TYPE VALUE`).
     void Command(const std::string& line);

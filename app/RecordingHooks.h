@@ -19,6 +19,10 @@ public:
     void PointerRead(const PointerFrame& reading) override {
         if (recorder_) recorder_->Frame(reading);
     }
+    // A window sleeps through frames with nothing due; a replay runs them.
+    void QuietFramesPassed(int count) override {
+        if (recorder_) recorder_->QuietFrames(count);
+    }
 
 private:
     Recorder* recorder_ = nullptr;

@@ -39,6 +39,8 @@ void MusicPlayer::Update() {
     if (aso && !aso->isPlaying()) playSfx(loop);
 }
 
+double MusicPlayer::NextTickDue() const { return aso ? aso->EndsAt() : kNever; }
+
 void MusicPlayer::playSfx(const AudioClipRef& _clip) {
     if (!aso) return;
     aso->clip = _clip;

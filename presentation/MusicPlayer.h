@@ -22,6 +22,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Its tick only starts the loop piece once the piece playing has ended.
+    double NextTickDue() const override;
 
     // Starts `_clip` from the beginning on the music source.
     void playSfx(const AudioClipRef& _clip);

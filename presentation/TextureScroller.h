@@ -5,6 +5,8 @@
 class TextureScroller : public Behaviour {
 public:
     void LateUpdate() override;
+    // The texture stands still while the game's time does.
+    double NextTickDue() const override;
 
 private:
     float offset = 0;

@@ -79,7 +79,7 @@ mergeInto(LibraryManager.library, {
   bistro_web_warn: function (message) {
     console.warn(UTF8ToString(message));
   },
-  bistro_web_frame_done: function (milliseconds, drew) {
-    Module.bistro.frameDone(milliseconds, drew !== 0);
+  bistro_web_frame_done: function (milliseconds, drew, passed) {
+    Module.bistro.frameDone(milliseconds, drew !== 0, passed !== 0);
   },
 });

@@ -407,14 +407,18 @@
 
   // ---- figures for the browser test and for anyone curious (window.bistro)
   // frameMs: the main-thread time of the latest frames; drawnMs: of those that drew;
-  // canvasMs: the part of those spent in the canvas calls.
-  var stats = { frames: 0, steps: 0, firstFrameMs: null, frameMs: [], drawnMs: [], canvasMs: [] };
+  // canvasMs: the part of those spent in the canvas calls. passed: frames passed unrun
+  // (nothing was due, no input came); stillRun: how many in a row, up to the latest.
+  var stats = { frames: 0, steps: 0, firstFrameMs: null, frameMs: [], drawnMs: [], canvasMs: [],
+                passed: 0, stillRun: 0 };
   function keep(list, ms) {
     list.push(ms);
     if (list.length > 600) list.shift();
   }
-  function frameDone(ms, drew) {
+  function frameDone(ms, drew, passed) {
     stats.steps++;
+    if (passed) stats.passed++;
+    stats.stillRun = passed ? stats.stillRun + 1 : 0;
     keep(stats.frameMs, ms);
     if (drew) keep(stats.drawnMs, ms);
   }

@@ -48,6 +48,15 @@ bool AudioSource::isPlaying() const {
     return looping_ || World::Current().unscaledTime < startedAt_ + length_;
 }
 
+double AudioSource::EndsAt() const {
+    if (!playing_) return 0;
+    return looping_ ? kNever : startedAt_ + length_;
+}
+
+double AudioSource::NextTickDue() const {
+    return isPlaying() && sentVolume_ != Loudness() ? kEveryFrame : kNever;
+}
+
 void AudioSource::SetMute(bool muted) {
     mute = muted;
     SendVolume();

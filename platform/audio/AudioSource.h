@@ -22,6 +22,9 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    // The unscaled time (Time::UnscaledTime) at which isPlaying turns false:
+    // kNever while a looping clip plays, the past when nothing plays.
+    double EndsAt() const;
     // Tell the device at once; writing the fields is noticed at the end of the frame.
     void SetMute(bool muted);
     void SetVolume(float v);
@@ -34,6 +37,8 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    // Its late tick only hands the device a volume it has not heard yet.
+    double NextTickDue() const override;
     void OnDestroy() override;
 
     template <class T>

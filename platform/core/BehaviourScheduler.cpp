@@ -46,3 +46,14 @@ void BehaviourScheduler::Compact() {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     dirty_ = false;
 }
+
+double BehaviourScheduler::NextTickDue() const {
+    double due = Behaviour::kNever;
+    for (const Behaviour* b : behaviours_) {
+        if (!b || !Ticks(b)) continue;
+        if (!b->started_) return Behaviour::kEveryFrame;
+        due = std::min(due, b->NextTickDue());
+        if (due <= Behaviour::kEveryFrame) return due;
+    }
+    return due;
+}

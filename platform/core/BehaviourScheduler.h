@@ -21,6 +21,9 @@ public:
     // Behaviours made during this phase wait for their Start in the next frame.
     void RunUpdates(bool late);
     void Compact();
+    // The earliest unscaled time a ticking behaviour's ticks may change anything
+    // (Behaviour::NextTickDue); Behaviour::kEveryFrame while one has yet to start.
+    double NextTickDue() const;
 
 private:
     TickOrder& order_;

@@ -66,6 +66,21 @@ std::vector<ObjectId> RoutineScheduler::RunningHosts() const {
     return hosts;
 }
 
+FrameDue RoutineScheduler::NextWake() const {
+    using Wait = Routine::promise_type::Wait;
+    FrameDue due;
+    for (const Record& r : records_) {
+        if (r.dead || !r.handle) continue;
+        const auto& p = r.handle.promise();
+        if (p.wait != Wait::Seconds) {
+            due.nextFrame = true;
+            return due;
+        }
+        due.gameTime = std::min(due.gameTime, p.wakeTime);
+    }
+    return due;
+}
+
 void RoutineScheduler::Run() {
     using Wait = Routine::promise_type::Wait;
     // By index: a step may start routines (appended) or end others (marked).

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/core/FrameDue.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/Routine.h"
 
@@ -33,6 +34,9 @@ public:
     void Compact();
     void EndAll();
     size_t RunningCount() const;
+    // When a running routine next wakes: the next frame, or the scaled game time
+    // its Seconds wait ends.
+    FrameDue NextWake() const;
     // The host object of every routine still running, one entry per routine.
     std::vector<ObjectId> RunningHosts() const;
 

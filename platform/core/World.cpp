@@ -181,6 +181,19 @@ void World::Step(float unscaledDelta) {
     drawListStale_ = true;
 }
 
+FrameDue World::NextDue() const {
+    FrameDue due = routines_.NextWake();
+    if (due.nextFrame) return due;
+    for (const PendingDestroy& p : pendingDestroy_) due.gameTime = std::min(due.gameTime, p.atGameTime);
+    due.unscaledTime = behaviours_.NextTickDue();
+    due.nextFrame = due.unscaledTime <= Behaviour::kEveryFrame;
+    return due;
+}
+
+void World::PassQuietFrames(int count, float unscaledDelta) {
+    for (int i = 0; i < count; ++i) Advance(unscaledDelta);
+}
+
 const DrawList& World::LastDrawList() const {
     if (!drawListStale_) return drawList_;
     drawListStale_ = false;

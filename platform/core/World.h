@@ -27,6 +27,7 @@
 #include "platform/core/BehaviourScheduler.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DrawList.h"
+#include "platform/core/FrameDue.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/PointerFrame.h"
@@ -97,6 +98,13 @@ public:
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
     void SetShuffleTicks(bool on, uint32_t seed) { tickOrder_.SetShuffle(on, seed); }
+    // When the next frame is needed if no input comes (FrameDue): behaviours that
+    // tick or start, routines that wake, delayed destruction. Read between frames.
+    FrameDue NextDue() const;
+    // `count` frames of `unscaledDelta` seconds in which nothing was due and no
+    // input came (FrameDue::QuietFramesAhead): they would only have moved the
+    // clock, so only the clock moves, frame by frame as a Step would move it.
+    void PassQuietFrames(int count, float unscaledDelta);
 
     // ---- routines
     void StartRoutine(Behaviour* host, Routine routine) { routines_.Start(host, std::move(routine)); }

@@ -22,4 +22,7 @@ public:
     virtual void Presented(bool drew) {}
     // The frame is whole, before the clock waits for the next one.
     virtual void FrameEnded() {}
+    // `count` frames went by unrun: nothing was due in them and no input came, so
+    // the pointer read as in the frame before, at rest (FrameEnd::quietFrames).
+    virtual void QuietFramesPassed(int count) {}
 };

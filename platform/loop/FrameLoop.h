@@ -6,6 +6,11 @@
 //   3. the pointer reading, then the world's step
 //   4. the backend shows the frame
 //   5. the clock waits until the next frame may begin
+// A frame that drew nothing new, with the pointer at rest, asks the world how
+// many frames ahead have nothing due (FrameDue); a window's clock sleeps through
+// them, or until input comes, and they pass unrun: only the world's clock moves,
+// as those frames would have moved it. In a browser, whose frames come anyway, a
+// frame with nothing due and no input is passed unrun and unshown.
 // A window or the headless runner calls RunFrame in a loop (RunUntilClosed or a
 // script); a browser page calls it once per animation frame.
 #include <vector>
@@ -35,6 +40,10 @@ public:
     Backend& backend() { return backend_; }
 
 private:
+    // This frame had nothing due and no input: only the world's clock moves.
+    bool PassQuietFrame(FrameClock& clock, float step);
+    void PassQuietFrames(int count, float step);
+
     template <typename Call>
     void EachHook(Call call) {
         for (FrameHooks* h : hooks_) call(*h);
@@ -43,4 +52,5 @@ private:
     World& world_;
     Backend& backend_;
     std::vector<FrameHooks*> hooks_;
+    bool stillBefore_ = false;  // the last frame drew nothing new, with the pointer at rest
 };

@@ -102,6 +102,11 @@ void Animator::Update() {
     ApplyPose();
 }
 
+double Animator::NextTickDue() const {
+    if (current_ < 0 || Time::TimeScale() == 0) return kNever;
+    return Loops(current_) || time_ < Duration(current_) ? kEveryFrame : kNever;
+}
+
 AnimationPose Animator::CurrentPose() const {
     size_t i = static_cast<size_t>(current_);
     if (i >= stateKeys.size()) return {};

@@ -49,6 +49,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // A state that has ended, or a game whose time stands still, moves nothing.
+    double NextTickDue() const override;
 
     template <class T>
     static void Describe(T& f) {

@@ -88,8 +88,10 @@ TEST_F(EffectTest, WhilePausedAMoneyTextGrowsButDoesNotRunOut) {
     h.Frames(30);
     ASSERT_TRUE(text);
     EXPECT_GE(text->transform().localScale.x, 1.5f);
+    const Vector3 grown = text->transform().position();
     h.Frames(300);
     EXPECT_TRUE(text);
+    EXPECT_EQ(text->transform().position(), grown) << "a paused money text holds still once grown";
     Time::SetTimeScale(1);
     h.Seconds(1.1f);
     EXPECT_FALSE(text);

@@ -221,6 +221,12 @@ async function main() {
                                { timeout: kLimitMs });
     const firstFrameMs = await page.evaluate(() => window.bistro.stats.firstFrameMs);
     check((await textOf(page, 'PlayerCoinsText')) === '0', 'a first visit shows 0 coins in the menu');
+    // A menu standing still passes its frames unrun: no step, no canvas call.
+    const menuDraws = await page.evaluate(() => window.bistro.stats.frames);
+    await page.waitForFunction(() => window.bistro.stats.stillRun >= 120, { timeout: 20000 }).catch(() => {});
+    const stillMenu = await page.evaluate(() => ({ run: window.bistro.stats.stillRun, draws: window.bistro.stats.frames }));
+    check(stillMenu.run >= 120, 'the still menu passes its frames unrun (' + stillMenu.run + ' in a row)');
+    console.log('canvas draws while the menu stood still: ' + (stillMenu.draws - menuDraws));
 
     await tap(page, 'Button-LoadFreePlay');
     await waitLog(page, 'would like a Cheese Sandwich');
@@ -270,6 +276,16 @@ async function main() {
       delete document.hidden;
       document.dispatchEvent(new Event('visibilitychange'));
     });
+    // The paused game stands still: its frames make no canvas call.
+    await nextFrames(page);
+    await nextFrames(page);
+    const pausedFrom = await page.evaluate(() => ({ draws: window.bistro.stats.frames, steps: window.bistro.stats.steps }));
+    await page.waitForFunction((s) => window.bistro.stats.steps >= s + 120, { timeout: 20000 }, pausedFrom.steps)
+      .catch(() => {});
+    const pausedTo = await page.evaluate(() => ({ draws: window.bistro.stats.frames, steps: window.bistro.stats.steps }));
+    check(pausedTo.steps >= pausedFrom.steps + 120 && pausedTo.draws === pausedFrom.draws,
+          'the paused game draws nothing (' + (pausedTo.draws - pausedFrom.draws) + ' canvas draws in ' +
+          (pausedTo.steps - pausedFrom.steps) + ' frames)');
 
     const stored = await page.evaluate(() => ({ mode: localStorage.getItem('bistro-rush/gameMode'),
                                                 inited: localStorage.getItem('bistro-rush/Inited') }));

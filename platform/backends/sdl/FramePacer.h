@@ -36,13 +36,29 @@ public:
         return static_cast<uint32_t>(std::floor((wait - kCoarseMargin) * 1000));
     }
 
-    // A frame that drew nothing while game time stands still (paused): nothing
-    // will change until the player acts, so the window may wait for input instead
-    // of keeping the beat.
+    // The longest wait for input when `quietFrames` frames ahead have nothing due:
+    // until the frame after them is due, one period after each of theirs.
+    // Nothing is slept at an unpaced rate (targetFps 0).
+    static double QuietWait(int quietFrames, int targetFps) {
+        if (targetFps <= 0 || quietFrames <= 0) return 0;
+        return (quietFrames + 1.0) / targetFps;
+    }
+    // How many of those quiet frames went by in `waited` seconds: every one whose
+    // own period has begun by then, never more than there were.
+    static int QuietFramesPassed(double waited, int quietFrames, int targetFps) {
+        if (targetFps <= 0 || waited <= 0) return 0;
+        const double periods = std::floor(waited * targetFps + 1e-6);
+        return static_cast<int>(std::clamp(periods, 0.0, static_cast<double>(std::max(0, quietFrames))));
+    }
+
+    // A frame that drew nothing while game time stands still (paused), though the
+    // world could not say that nothing is due: the window may still wait for input
+    // instead of keeping the beat, frozen meanwhile.
     static bool MayIdle(bool drew, float timeScale) { return !drew && timeScale == 0; }
-    // The longest such wait: the music's loop check and the clock still run at
-    // this pace.
-    static constexpr double kIdleWait = 0.1;
+    // The longest such wait. The world stands still meanwhile (frames customers'
+    // routines would have stepped by zero game time are not counted), so a
+    // recording holds only the frames that ran and replays them exactly.
+    static constexpr double kIdleWait = 1.0;
 
 private:
     bool started_ = false;

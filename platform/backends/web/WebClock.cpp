@@ -12,6 +12,7 @@ float WebClock::BeginFrame() {
     return static_cast<float>(seconds);
 }
 
-void WebClock::AwaitNextFrame(const FrameEnd& end) {
-    bistro_web_frame_done(emscripten_get_now() - startMs_, end.drew ? 1 : 0);
+int WebClock::AwaitNextFrame(const FrameEnd& end) {
+    bistro_web_frame_done(emscripten_get_now() - startMs_, end.drew ? 1 : 0, end.passed ? 1 : 0);
+    return 0;
 }

@@ -49,8 +49,9 @@ void bistro_web_notice(const char* message, int seconds);
 void bistro_web_warn(const char* message);
 
 // ---- timing
-// The main-thread time one frame took, and whether it drew.
-void bistro_web_frame_done(double milliseconds, int drew);
+// The main-thread time one frame took, whether it drew, and whether it was
+// passed unrun (nothing was due in it and no input came).
+void bistro_web_frame_done(double milliseconds, int drew, int passed);
 }
 
 enum class WebEventKind { MouseDown = 1, MouseUp, MouseMove, TouchDown, TouchMove, TouchUp, Back };

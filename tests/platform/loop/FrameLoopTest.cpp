@@ -22,9 +22,10 @@ public:
         trace_.push_back("clock: begin");
         return step;
     }
-    void AwaitNextFrame(const FrameEnd& end) override {
+    int AwaitNextFrame(const FrameEnd& end) override {
         trace_.push_back("clock: await");
         ends.push_back(end);
+        return 0;
     }
     float step = 0.05f;
     std::vector<FrameEnd> ends;
