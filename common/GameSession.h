@@ -6,6 +6,9 @@
 // old tutorial) leaks into the next.
 #include <string>
 
+#include "common/Hand.h"
+#include "common/TutorialProgress.h"
+#include "common/Wallet.h"
 #include "platform/core/Ref.h"
 
 class TutorialManager;
@@ -23,23 +26,18 @@ public:
     int requiredBalance = 0;
     // Coins lost for every plate thrown away.
     int globalTrashLoss = 15;
-    int totalPenalties = 0;
-    int totalMoneyMade = 0;
+    // The money made and the things thrown away.
+    Wallet wallet;
     bool gameIsFinished = false;
     bool gameIsStarted = false;
     // Ingredients a serving plate holds at most.
     int maxSlotState = 6;
 
-    // Something taken from a dispenser or picked on a station is being carried.
-    bool itemIsInHand = false;
-    // A candy is in the player's hand.
-    bool canDeliverCandy = false;
-    // A drink ready to be served is in the player's hand.
-    bool canDeliverSideRequest = false;
+    // What the player carries.
+    Hand hand;
 
     // The tutorial step in force and whether the tutorial is over.
-    int currentTutorialStep = 0;
-    bool tutorialIsFinished = false;
+    TutorialProgress tutorial;
 
     // True from PauseGame until UnPauseGame.
     bool isPaused = false;

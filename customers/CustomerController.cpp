@@ -100,9 +100,9 @@ void CustomerController::LateUpdate() {
         reach.CheckDistanceToDelivery(here, order.requestBubble);
         patience.TintBody(reach.isCloseEnoughToDelivery);
     }
-    if (session.canDeliverCandy && tagged && reach.CheckDistanceToCandy(here))
+    if (session.hand.canDeliverCandy() && tagged && reach.CheckDistanceToCandy(here))
         patience.TintBody(reach.isCloseEnoughToCandy);
-    if (session.canDeliverSideRequest && order.customerSideReq != -1 && tagged &&
+    if (session.hand.canDeliverSideRequest() && order.customerSideReq != -1 && tagged &&
         reach.CheckDistanceToSideRequest(here, order.requestBubble))
         patience.TintBody(reach.isCloseEnoughToSideRequest);
     if (order.sideRequestIsFulfilled && order.mainOrderIsFulfilled && !isLeaving) Settle();

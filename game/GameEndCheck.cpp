@@ -41,14 +41,14 @@ Routine GameEndCheck::Run(MainGameController& c) {
     const GameSession& session = Session();
     if (session.gameIsFinished) co_return;
     const bool career = session.gameMode == "CAREER";
-    const bool targetMet = session.totalMoneyMade >= session.requiredBalance;
+    const bool targetMet = session.wallet.totalMoneyMade() >= session.requiredBalance;
     if (career && session.gameTime <= 0 && !targetMet) {
         FailCareer(c);
         co_await Seconds(kOutOfTimeSoundGap);
         PlaySfx(kOutOfTimeAfter);
     } else if (career && targetMet) {
         WinCareer(c);
-    } else if (session.tutorialIsFinished) {
+    } else if (session.tutorial.tutorialIsFinished()) {
         // Before the goal: a tutorial is a free-play game whose earnings may
         // have met the goal, and the goal is met again on every later frame.
         FinishTutorial(c);
@@ -111,7 +111,7 @@ void GameEndCheck::ShowCareerResult(MainGameController& c, const std::string& he
     SetShown(c.gameoverPanelHolder, true);
     SetText(c.endPanelLabelUI, headline);
     SetText(c.missionTargetUI,
-            std::to_string(session.totalMoneyMade) + " of " + std::to_string(session.requiredBalance));
+            std::to_string(session.wallet.totalMoneyMade()) + " of " + std::to_string(session.requiredBalance));
     SetText(c.missionTimeUI,
             std::to_string(static_cast<int>(Time::SinceSceneLoad())) + " of " + std::to_string(c.availableTime));
     ShowStars(c, stars);

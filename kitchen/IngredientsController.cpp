@@ -17,12 +17,12 @@ constexpr int kTakenSfx = 5;
 
 void IngredientsController::Awake() {
     delayTime = 0.25f;
-    Session().itemIsInHand = false;
+    Session().hand.FreeItem();
 }
 
 void IngredientsController::Update() {
     ManagePlayerDrag();
-    if (KitchenPointer::IsUp()) Session().itemIsInHand = false;
+    if (KitchenPointer::IsUp()) Session().hand.FreeItem();
 }
 
 void IngredientsController::ManagePlayerDrag() {
@@ -46,7 +46,7 @@ void IngredientsController::CreateInHand(bool raw) {
     GameObject* tmpl = Template();
     if (!tmpl) return;
     canCreate = false;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
 
     Vector3 at = transform().position();
     GameObject* item = Instantiate(tmpl, {at.x, at.y, at.z + Zoffset}, kIngredientAngles);

@@ -71,7 +71,7 @@ void ProductMover::Update() {
         if (needsProcess) CheckCorrectPlacementOnProcessor();
         else CheckCorrectPlacement();
     }
-    if (isProcessed && !Session().itemIsInHand) {
+    if (isProcessed && !Session().hand.itemIsInHand()) {
         PlateController* plate = PlateOf(target.Get());
         if (!isOverburned && plate && !plate->deliveryQueueIsFull) ManageSecondDrag();
         else if (isOverburned) ManageDiscard();
@@ -138,13 +138,13 @@ void ProductMover::CheckCorrectPlacementOnProcessor() {
 void ProductMover::ManageSecondDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     StartRoutine(FollowInputTimeIndependent());
 }
 
 Routine ProductMover::FollowInputTimeIndependent() {
     for (;;) {
-        if (!Session().itemIsInHand && !PlateOf(target.Get())) co_return;
+        if (!Session().hand.itemIsInHand() && !PlateOf(target.Get())) co_return;
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
@@ -199,12 +199,12 @@ Routine ProductMover::ProcessRawIngredient() {
 
     // Kept warm only while the player's hand is free; the tutorial never burns.
     for (float v = 0; v < 1;) {
-        if (!Session().itemIsInHand) v += Time::DeltaTime() / keepWarmTime;
+        if (!Session().hand.itemIsInHand()) v += Time::DeltaTime() / keepWarmTime;
         if (Session().isTutorial) v = 0;
         co_await NextFrame();
     }
     // Landed on a plate, or taken up in the very frame it was due: it stays cooked.
-    if (gameObject()->CompareTag(Tags::kDeliveryQueueItem) || Session().itemIsInHand) co_return;
+    if (gameObject()->CompareTag(Tags::kDeliveryQueueItem) || Session().hand.itemIsInHand()) co_return;
     Burn();
 }
 
@@ -238,7 +238,7 @@ void ProductMover::Burn() {
 void ProductMover::ManageDiscard() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     if (!KitchenPointer::Accepts(hitInfo, Tags::kOverburnedIngredient, *gameObject())) return;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     target = trashBin;
     StartRoutine(DiscardIngredient());
 }
@@ -246,7 +246,7 @@ void ProductMover::ManageDiscard() {
 Routine ProductMover::DiscardIngredient() {
     for (;;) {
         GameObject* bin = target.Get();
-        if (!Session().itemIsInHand && bin != trashBin.Get()) co_return;
+        if (!Session().hand.itemIsInHand() && bin != trashBin.Get()) co_return;
         Log::Write("<b>target: " + (bin ? bin->name() : std::string("null")) + "</b>");
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
@@ -273,14 +273,13 @@ Routine ProductMover::DiscardIngredient() {
 void ProductMover::ThrowAway() {
     PlaySfx(kTrashedSfx);
     GameSession& session = Session();
-    session.totalMoneyMade -= session.globalTrashLoss;
+    session.wallet.ChargeForThrowingAway(session.globalTrashLoss);
     if (GameObject* tmpl = money3dText.Get(); tmpl && trashBin) {
         GameObject* text = Instantiate(tmpl, trashBin->transform().position() + kLossTextOffset);
         if (auto* label = text->GetComponent<TextMeshController>())
             label->myText = "- $" + std::to_string(session.globalTrashLoss);
     }
-    ++session.totalPenalties;
-    Log::Write("totalPenalties: " + std::to_string(session.totalPenalties));
+    Log::Write("totalPenalties: " + std::to_string(session.wallet.totalPenalties()));
     if (GrillController* onGrill = GrillOf(grill.Get())) {
         onGrill->isOn = false;
         onGrill->isEmpty = true;
@@ -317,7 +316,7 @@ void ProductMover::PutOnGrill() {
 
 void ProductMover::RequestTutorialStep(int current, int id, int step, float delay) {
     if (!Session().isTutorial || !Session().tutorialManager) return;
-    if (Session().currentTutorialStep != current || factoryID != id) return;
+    if (Session().tutorial.currentTutorialStep() != current || factoryID != id) return;
     Session().tutorialManager->DisableHelperElements(false, false);
     Session().tutorialManager->UpdateTutorialStep(step, delay);
 }

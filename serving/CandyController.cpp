@@ -20,7 +20,7 @@ constexpr float kDimmedAlpha = 0.5f;
 }  // namespace
 
 void CandyController::Awake() {
-    Session().canDeliverCandy = false;
+    Session().hand.DropCandy();
     canCreate = true;
     availableCandy = StoredCount::Read(PrefKeys::kAvailableCandy);
     if (GameObject* icon = ingameCandyIcon.Get()) rend = icon->GetComponent<Renderer>();
@@ -41,7 +41,7 @@ void CandyController::ManagePlayerDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     // Any object tagged "candy" will do: there is one candy dispenser.
     GameObject* hit = hitInfo.gameObject.Get();
-    if (!hit || !hit->CompareTag(Tags::kCandy) || Session().itemIsInHand) return;
+    if (!hit || !hit->CompareTag(Tags::kCandy) || Session().hand.itemIsInHand()) return;
     if (availableCandy > 0 || Session().isTutorial) CreateCandy();
 }
 
@@ -65,14 +65,14 @@ void CandyController::CreateCandy() {
     GameObject* candy = Instantiate(tmpl, transform().position() + kCandyOffset);
     candy->SetName("DeliveryCandy");
     candy->SetTag(Tags::kDeliveryCandy);
-    Session().canDeliverCandy = true;
+    Session().hand.TakeCandy();
     // The candy is never picked again once it is in hand.
     if (auto* collider = candy->GetComponent<Collider>()) collider->enabled = false;
     candy->transform().localScale = {sizeIncreasePercentOnDrag, sizeIncreasePercentOnDrag, 0.001f};
     if (auto* mover = candy->GetComponent<CandyMover>()) mover->dispenser = this;
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
     canCreate = false;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     StartRoutine(reactivate());
 }
 

@@ -20,7 +20,7 @@ void CandyMover::Update() {
     if (Input::GetMouseButton(0) && canBeDragged) FollowInputPosition();
     if (!KitchenPointer::IsUp()) return;
     canBeDragged = false;
-    Session().canDeliverCandy = false;
+    Session().hand.DropCandy();
     CheckCorrectPlacement();
 }
 
@@ -39,7 +39,7 @@ void CandyMover::GiveTo(CustomerController& customer) {
     customer.ReceiveCandy();
     if (dispenser) --dispenser->availableCandy;
     GameSession& session = Session();
-    if (session.currentTutorialStep == kCandyStep && session.tutorialManager) {
+    if (session.tutorial.currentTutorialStep() == kCandyStep && session.tutorialManager) {
         session.tutorialManager->DisableHelperElements(false, false);
         session.tutorialManager->UpdateTutorialStep(kStepAfterCandy, 1);
     }

@@ -85,7 +85,7 @@ void PlateController::DeliverTo(CustomerController& customer) {
     customer.ReceiveOrder(deliveryQueueItemsContent);
     EmptyDeliveryQueue();
     bool tutorialPlate = gameObject()->name() == "serverPlate-1";
-    if (Session().isTutorial && Session().currentTutorialStep == 6 && tutorialPlate) {
+    if (Session().isTutorial && Session().tutorial.currentTutorialStep() == 6 && tutorialPlate) {
         if (Session().tutorialManager) Session().tutorialManager->DisableHelperElements(false, false);
         StartRoutine(CreateSecondCustomer());
     }
@@ -103,14 +103,13 @@ void PlateController::ResetPosition() {
 
 void PlateController::ThrowAway() {
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTrashedSfx);
-    Session().totalMoneyMade -= Session().globalTrashLoss;
+    Session().wallet.ChargeForThrowingAway(Session().globalTrashLoss);
     if (GameObject* tmpl = money3dText.Get()) {
         GameObject* text = Instantiate(tmpl, trashbin->transform().position() + kLossTextOffset);
         if (auto* label = text->GetComponent<TextMeshController>())
             label->myText = "- $" + std::to_string(Session().globalTrashLoss);
     }
-    ++Session().totalPenalties;
-    Log::Write("totalPenalties: " + std::to_string(Session().totalPenalties));
+    Log::Write("totalPenalties: " + std::to_string(Session().wallet.totalPenalties()));
     EmptyDeliveryQueue();
 }
 
@@ -140,5 +139,5 @@ Routine PlateController::CreateSecondCustomer() {
 Routine PlateController::DisplayTutorialFinishPanel() {
     Log::Write("<b>Tutorial is done</b>");
     co_await Seconds(3);
-    Session().tutorialIsFinished = true;
+    Session().tutorial.Finish();
 }

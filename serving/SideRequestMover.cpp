@@ -55,7 +55,7 @@ void SideRequestMover::Update() {
     if (up && !needsProcess && !isFinished) {
         transform().localScale = kLetGoScale;
         canGetDragged = false;
-        Session().canDeliverSideRequest = false;
+        Session().hand.DropDrink();
         CheckCorrectPlacement();
     }
     if (up && needsProcess && !isFinished && !processFlag) {
@@ -64,7 +64,7 @@ void SideRequestMover::Update() {
         CheckCorrectPlacementOnProcessor();
     }
     if (!needsProcess) return;
-    if (isProcessed && !Session().itemIsInHand) ManageSecondDrag();
+    if (isProcessed && !Session().hand.itemIsInHand()) ManageSecondDrag();
     if (target && (!processFlag || isProcessed)) ChangeTargetsColor(target.Get());
 }
 
@@ -80,7 +80,7 @@ CustomerController* SideRequestMover::Receiver() const {
 void SideRequestMover::CheckCorrectPlacement() {
     if (CustomerController* receiver = Receiver()) {
         receiver->ReceiveSideRequest(sideReqID);
-        if (Session().currentTutorialStep == kLastStep && sideReqID == kMilk && Session().tutorialManager) {
+        if (Session().tutorial.currentTutorialStep() == kLastStep && sideReqID == kMilk && Session().tutorialManager) {
             Session().tutorialManager->DisableHelperElements(false, false);
             DisplayTutorialFinishPanel();
         }
@@ -100,7 +100,7 @@ void SideRequestMover::CheckCorrectPlacementOnProcessor() {
     }
     if (KitchenPointer::Distance(*machine, *gameObject()) < minDeliveryDistance) {
         PlaceInMachine(machine);
-        if (Session().isTutorial && Session().currentTutorialStep == kBrewStep && sideReqID == kCoffee &&
+        if (Session().isTutorial && Session().tutorial.currentTutorialStep() == kBrewStep && sideReqID == kCoffee &&
             Session().tutorialManager) {
             Session().tutorialManager->DisableHelperElements(false, false);
             Session().tutorialManager->UpdateTutorialStep(kServeCoffeeStep, 5.5f);
@@ -142,16 +142,16 @@ void SideRequestMover::ManageSecondDrag() {
     GameObject* hit = hitInfo.gameObject.Get();
     // The frame tick asks only while nothing is in hand.
     if (!hit || !hit->CompareTag(Tags::kSideRequest) || hit->name() != gameObject()->name()) return;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     target = nullptr;
     StartRoutine(FollowInputTimeIndependent());
 }
 
 Routine SideRequestMover::FollowInputTimeIndependent() {
     for (;;) {
-        if (!Session().itemIsInHand && target) co_return;
+        if (!Session().hand.itemIsInHand() && target) co_return;
         gameObject()->SetTag(Tags::kDeliverySideRequest);
-        Session().canDeliverSideRequest = true;
+        Session().hand.TakeDrink();
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
@@ -161,8 +161,8 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
                 co_return;
             }
             if (CustomerController* receiver = Receiver()) {
-                if (Session().isTutorial && Session().currentTutorialStep == kServeCoffeeStep && sideReqID == kCoffee &&
-                    Session().tutorialManager) {
+                if (Session().isTutorial && Session().tutorial.currentTutorialStep() == kServeCoffeeStep &&
+                    sideReqID == kCoffee && Session().tutorialManager) {
                     Session().tutorialManager->DisableHelperElements(false, false);
                     Log::Write("<b>Tutorial Part #2 is done</b>");
                     Session().tutorialManager->SpawnThirdCustomer();
@@ -178,7 +178,7 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
             }
             // Nobody within reach: back into the machine, to be picked again.
             gameObject()->SetTag(Tags::kSideRequest);
-            Session().canDeliverSideRequest = false;
+            Session().hand.DropDrink();
             target = processorMachine;
             if (processorMachine) PlaceInMachine(processorMachine.Get());
         }
@@ -187,7 +187,7 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
 }
 
 void SideRequestMover::ChangeTargetsColor(GameObject* _target) {
-    if (!Session().itemIsInHand || !_target) return;
+    if (!Session().hand.itemIsInHand() || !_target) return;
     myDistance = KitchenPointer::Distance(*_target, *gameObject());
     KitchenPointer::SetColor(
         _target, myDistance < minDeliveryDistance ? KitchenPointer::reachedTint : KitchenPointer::plainTint);
@@ -221,5 +221,5 @@ void SideRequestMover::PlaceInMachine(GameObject* machine) {
 void SideRequestMover::EmptyMachine() {
     if (CoffeeMakerController* station = Machine(processorMachine.Get())) station->isEmpty = true;
     KitchenPointer::SetColor(processorMachine.Get(), KitchenPointer::plainTint);
-    Session().canDeliverSideRequest = false;
+    Session().hand.DropDrink();
 }

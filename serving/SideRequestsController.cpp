@@ -17,7 +17,7 @@ constexpr int kTakenSfx = 5;
 
 void SideRequestsController::Awake() {
     delayTime = 1;
-    Session().canDeliverSideRequest = false;
+    Session().hand.DropDrink();
     if (needsProcess && !beforeAfterMat.empty())
         if (auto* look = gameObject()->GetComponent<Renderer>()) look->material = beforeAfterMat[0];
 }
@@ -52,7 +52,7 @@ void SideRequestsController::CreateInHand(bool raw) {
     drink->SetName(raw ? tmpl->name() + "-RAW" : tmpl->name());
     drink->SetTag(raw ? Tags::kRawSideRequest : Tags::kDeliverySideRequest);
     if (!raw) {
-        Session().canDeliverSideRequest = true;
+        Session().hand.TakeDrink();
         // A ready drink in hand is never picked again; a raw one is picked out
         // of the coffee maker once brewed.
         if (auto* collider = drink->GetComponent<Collider>()) collider->enabled = false;
@@ -67,7 +67,7 @@ void SideRequestsController::CreateInHand(bool raw) {
     drink->transform().localScale = kInHandScale;
     if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
     canCreate = false;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     StartRoutine(Reactivate());
 }
 

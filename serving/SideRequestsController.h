@@ -3,7 +3,7 @@
 // ready drink goes straight to a customer; raw coffee beans go to the coffee
 // maker first. After each drink the dispenser rests for a second.
 //
-// The session's canDeliverSideRequest, which makes waiting customers look for a
+// The hand's canDeliverSideRequest, which makes waiting customers look for a
 // drink in hand, is cleared when a dispenser wakes and set when it hands out a
 // ready drink; the drink clears it again when it is let go.
 #include <string>

@@ -29,8 +29,7 @@ void TutorialManager::Awake() {
     // every game, tutorial or not.
     GameSession& session = Session();
     session.tutorialManager = this;
-    session.currentTutorialStep = 0;
-    session.tutorialIsFinished = false;
+    session.tutorial.Restart();
     SetShown(tutorialPlane, true);
     DisableHelperElements(false, false);
     SetShown(tutorialTextPanel, false);
@@ -41,7 +40,7 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::UpdateTutorialStep(int step, float delay) {
-    Session().currentTutorialStep = step;
+    Session().tutorial.MoveTo(step);
     Log::Write("currentTutorialStep: " + std::to_string(step));
     switch (step) {
         case 0: StartRoutine(RunTutorialStep_0(delay)); break;
@@ -81,7 +80,7 @@ Routine TutorialManager::PointAtTarget(int step, float delay) {
     co_await Seconds(delay);
     // The plate, the coffee and the last drink end their steps without moving
     // the step on; done before the hint's delay, they need no hint.
-    if (Session().currentTutorialStep == step && timesHidden_ != hiddenBefore) co_return;
+    if (Session().tutorial.currentTutorialStep() == step && timesHidden_ != hiddenBefore) co_return;
     DisableHelperElements(true, true);
     const std::string target = TutorialSteps::TargetOf(step);
     if (GameObject* dest = GameObject::Find(target)) {
@@ -134,12 +133,12 @@ void TutorialManager::FinishIt() { StartRoutine(FinishItCo()); }
 
 Routine TutorialManager::FinishItCo() {
     co_await Seconds(3);
-    Session().tutorialIsFinished = true;
+    Session().tutorial.Finish();
 }
 
 void TutorialManager::KeepCustomersComing(bool customerInKitchen) {
     const GameSession& session = Session();
-    const bool waiting = session.isTutorialCustomerPresentInScene && !session.tutorialIsFinished;
+    const bool waiting = session.isTutorialCustomerPresentInScene && !session.tutorial.tutorialIsFinished();
     if (customerWatch_.CustomerIsLost(waiting, customerInKitchen, Time::GameTime())) LetCustomerComeAgain();
 }
 
@@ -147,12 +146,12 @@ void TutorialManager::KeepCustomersComing(bool customerInKitchen) {
 // shown: that customer's arrival opens its part's first step as usual.
 void TutorialManager::LetCustomerComeAgain() {
     GameSession& session = Session();
-    const int step = TutorialCustomerWatch::StepThatBringsACustomer(session.currentTutorialStep);
+    const int step = TutorialCustomerWatch::StepThatBringsACustomer(session.tutorial.currentTutorialStep());
     if (step < 0) return;
     SetShown(tutorialTextPanel, false);
     DisableHelperElements(false, false);
-    if (step != session.currentTutorialStep) {
-        session.currentTutorialStep = step;
+    if (step != session.tutorial.currentTutorialStep()) {
+        session.tutorial.MoveTo(step);
         Log::Write("currentTutorialStep: " + std::to_string(step));
     }
     session.isTutorialCustomerPresentInScene = false;

@@ -1,9 +1,8 @@
 #pragma once
-// The tutorial's script keeper: it holds the step in force (the session's
-// currentTutorialStep), so the gameplay code can ask "is this the step where
-// the player should do X?", and shows each step's pointer: after the step's
-// delay the highlight plane moves to the step's target and the finger plays the
-// step's animation ("Finger_Step-N"); step 9 shows the text panel instead.
+// The tutorial's script keeper: it moves the step in force (the session's
+// tutorial progress) as the game reports what the player did, and shows each
+// step's pointer: after the step's delay the highlight plane moves to the
+// step's target and the finger plays the step's animation ("Finger_Step-N"); step 9 shows the text panel instead.
 // Outside the tutorial the manager switches itself off and shows nothing.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
