@@ -6,14 +6,14 @@
 // old tutorial) leaks into the next.
 #include <string>
 
+#include "common/GameEvents.h"
+#include "common/GamePause.h"
+#include "common/GameRestart.h"
 #include "common/Hand.h"
 #include "common/TutorialProgress.h"
+#include "common/TutorialScript.h"
 #include "common/Wallet.h"
 #include "platform/core/Ref.h"
-
-class TutorialManager;
-class PauseManager;
-class UIController;
 
 class GameSession {
 public:
@@ -42,8 +42,11 @@ public:
     // True from PauseGame until UnPauseGame.
     bool isPaused = false;
 
+    // What happens in this game, for whoever listens.
+    GameEvents events;
+
     // The scene's managers; empty in scenes that have none.
-    Ref<TutorialManager> tutorialManager;
-    Ref<PauseManager> pauseManager;
-    Ref<UIController> uiController;  // the most recently created one
+    Ref<TutorialScript> tutorialManager;
+    Ref<GamePause> pauseManager;
+    Ref<GameRestart> uiController;  // the most recently created one
 };

@@ -17,7 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
-#include "tutorial/TutorialManager.h"
+#include "presentation/SoundFeedback.h"
 
 namespace {
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -83,6 +83,8 @@ void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
 }
 
 void MainGameController::Awake() {
+    // The game's outcomes are heard while its controller lives.
+    SoundFeedback::Listen(Session().events, this);
     Init();
     FixCamSizeInThinDevices();
 }

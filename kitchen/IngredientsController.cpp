@@ -2,17 +2,16 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "kitchen/ProductMover.h"
 #include "platform/input/Collider.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
 // The turn every new ingredient gets; only z turns a picture, so it shows upright.
 const Vector3 kIngredientAngles{90, 180, 0};
 const Vector3 kReadyScale{0.085f, 0.01f, 0.05f};
 const Vector3 kRawScale{0.085f, 0.01f, 0.06f};
-constexpr int kTakenSfx = 5;
 }  // namespace
 
 void IngredientsController::Awake() {
@@ -61,7 +60,7 @@ void IngredientsController::CreateInHand(bool raw) {
         mover->needsProcess = raw;
     }
     item->transform().localScale = raw ? kRawScale : kReadyScale;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    PlaySfx(Sfx::kTaken);
     StartRoutine(Reactivate());
 }
 

@@ -5,17 +5,16 @@
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
 #include "common/PrefKeys.h"
+#include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "platform/input/Collider.h"
 #include "platform/render/TextMesh.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/CandyMover.h"
 
 namespace {
 // A new candy starts just in front of the dispenser.
 const Vector3 kCandyOffset{0, 0, -1};
-constexpr int kTakenSfx = 5;
 constexpr float kDimmedAlpha = 0.5f;
 }  // namespace
 
@@ -70,7 +69,7 @@ void CandyController::CreateCandy() {
     if (auto* collider = candy->GetComponent<Collider>()) collider->enabled = false;
     candy->transform().localScale = {sizeIncreasePercentOnDrag, sizeIncreasePercentOnDrag, 0.001f};
     if (auto* mover = candy->GetComponent<CandyMover>()) mover->dispenser = this;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    PlaySfx(Sfx::kTaken);
     canCreate = false;
     Session().hand.TakeItem();
     StartRoutine(reactivate());

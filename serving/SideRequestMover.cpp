@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
@@ -10,9 +11,7 @@
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/CoffeeMakerController.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 // The scale of a drink once let go, in the machine or on its way out.
@@ -23,11 +22,6 @@ const Vector3 kCupSpotWorld{0.08f, -0.6f, -0.1f};
 const Vector3 kCupSpotLocal{0.1f, -0.47f, -102};
 // A delivered brewed drink stays this long, in seconds of game time.
 constexpr float kDeliveredLinger = 0.05f;
-constexpr int kBrewingSfx = 9;
-
-// The tutorial steps and drinks the drinks move on.
-constexpr int kBrewStep = 7, kServeCoffeeStep = 8, kLastStep = 11;
-constexpr int kCoffee = 4, kMilk = 3;
 }  // namespace
 
 void SideRequestMover::Describe(FieldBuilder<SideRequestMover>& f) {
@@ -80,10 +74,7 @@ CustomerController* SideRequestMover::Receiver() const {
 void SideRequestMover::CheckCorrectPlacement() {
     if (CustomerController* receiver = Receiver()) {
         receiver->ReceiveSideRequest(sideReqID);
-        if (Session().tutorial.currentTutorialStep() == kLastStep && sideReqID == kMilk && Session().tutorialManager) {
-            Session().tutorialManager->DisableHelperElements(false, false);
-            DisplayTutorialFinishPanel();
-        }
+        Session().events.Announce(GameEventKind::DrinkHandedOver, sideReqID);
     }
     // Handed over or not, a drink let go is used up.
     Destroy(gameObject());
@@ -100,11 +91,7 @@ void SideRequestMover::CheckCorrectPlacementOnProcessor() {
     }
     if (KitchenPointer::Distance(*machine, *gameObject()) < minDeliveryDistance) {
         PlaceInMachine(machine);
-        if (Session().isTutorial && Session().tutorial.currentTutorialStep() == kBrewStep && sideReqID == kCoffee &&
-            Session().tutorialManager) {
-            Session().tutorialManager->DisableHelperElements(false, false);
-            Session().tutorialManager->UpdateTutorialStep(kServeCoffeeStep, 5.5f);
-        }
+        Session().events.Announce(GameEventKind::BrewingStarted, sideReqID);
         KitchenPointer::SetColor(machine, KitchenPointer::plainTint);
         StartRoutine(ProcessRawSideReq());
     } else {
@@ -122,7 +109,7 @@ Routine SideRequestMover::ProcessRawSideReq() {
         station->isOn = true;
         station->isEmpty = false;
     }
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kBrewingSfx);
+    PlaySfx(Sfx::kBrewing);
     // Game time only: a paused game does not brew.
     float progress = 0;
     while (progress < 1) {
@@ -161,12 +148,7 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
                 co_return;
             }
             if (CustomerController* receiver = Receiver()) {
-                if (Session().isTutorial && Session().tutorial.currentTutorialStep() == kServeCoffeeStep &&
-                    sideReqID == kCoffee && Session().tutorialManager) {
-                    Session().tutorialManager->DisableHelperElements(false, false);
-                    Log::Write("<b>Tutorial Part #2 is done</b>");
-                    Session().tutorialManager->SpawnThirdCustomer();
-                }
+                Session().events.Announce(GameEventKind::BrewedDrinkHandedOver, sideReqID);
                 receiver->ReceiveSideRequest(sideReqID);
                 EmptyMachine();
                 // Handed over: for its last moment the cup belongs to no machine
@@ -196,11 +178,6 @@ void SideRequestMover::ChangeTargetsColor(GameObject* _target) {
 void SideRequestMover::SetMaterial(int matID) {
     if (!shape || matID < 0 || matID >= static_cast<int>(beforeAfterMat.size())) return;
     shape->material = beforeAfterMat[matID];
-}
-
-void SideRequestMover::DisplayTutorialFinishPanel() {
-    Log::Write("<b>Tutorial is done</b>");
-    if (Session().tutorialManager) Session().tutorialManager->FinishIt();
 }
 
 void SideRequestMover::ShowAsOrdered() {

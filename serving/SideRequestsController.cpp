@@ -2,17 +2,16 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "platform/input/Collider.h"
 #include "platform/render/Renderer.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/SideRequestMover.h"
 
 namespace {
 // A new drink starts just in front of its dispenser.
 constexpr float kDepthOffset = -1;
 const Vector3 kInHandScale{0.7f, 0.7f, 0.001f};
-constexpr int kTakenSfx = 5;
 }  // namespace
 
 void SideRequestsController::Awake() {
@@ -65,7 +64,7 @@ void SideRequestsController::CreateInHand(bool raw) {
         }
     }
     drink->transform().localScale = kInHandScale;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    PlaySfx(Sfx::kTaken);
     canCreate = false;
     Session().hand.TakeItem();
     StartRoutine(Reactivate());

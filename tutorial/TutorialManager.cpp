@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
+#include "tutorial/TutorialCues.h"
 #include "tutorial/TutorialSteps.h"
 
 namespace {
@@ -28,8 +29,9 @@ void TutorialManager::Awake() {
     // The manager's object is active in every game scene, so these are reset in
     // every game, tutorial or not.
     GameSession& session = Session();
-    session.tutorialManager = this;
+    session.tutorialManager = Ref<TutorialManager>(this);
     session.tutorial.Restart();
+    session.events.Listen(this, [this](const GameEvent& event) { Hear(event); });
     SetShown(tutorialPlane, true);
     DisableHelperElements(false, false);
     SetShown(tutorialTextPanel, false);
@@ -115,11 +117,36 @@ void TutorialManager::DisableHelperElements(bool _tp, bool _finger) {
 }
 
 void TutorialManager::ClickOnTpNextButton() {
-    TutorialManager* instance = Session().tutorialManager.Get();
+    auto* instance = static_cast<TutorialManager*>(Session().tutorialManager.Get());
     if (!instance) return;
     SetShown(instance->tutorialTextPanel, false);
     instance->DisableHelperElements(false, false);
     instance->UpdateTutorialStep(10, 1);
+}
+
+void TutorialManager::Hear(const GameEvent& event) {
+    const GameSession& session = Session();
+    const TutorialCue cue = TutorialCues::For(event, session.tutorial.currentTutorialStep(), session.isTutorial);
+    if (cue.hideHint) DisableHelperElements(false, false);
+    if (cue.nextStep >= 0) UpdateTutorialStep(cue.nextStep, cue.delay);
+    switch (cue.then) {
+        case TutorialCue::Then::kNothing: break;
+        case TutorialCue::Then::kPartOneDone: StartRoutine(LetSecondCustomerInCo()); break;
+        case TutorialCue::Then::kPartTwoDone:
+            Log::Write("<b>Tutorial Part #2 is done</b>");
+            SpawnThirdCustomer();
+            break;
+        case TutorialCue::Then::kTutorialDone:
+            Log::Write("<b>Tutorial is done</b>");
+            FinishIt();
+            break;
+    }
+}
+
+Routine TutorialManager::LetSecondCustomerInCo() {
+    Log::Write("<b>Tutorial Part #1 is done</b>");
+    co_await Seconds(5);
+    Session().isTutorialCustomerPresentInScene = false;
 }
 
 void TutorialManager::SpawnThirdCustomer() { StartRoutine(SpawnThirdCustomerCo()); }

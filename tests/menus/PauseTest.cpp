@@ -210,7 +210,7 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         SetMoneyMade(Session().wallet, 120);
         const std::string mode = Session().gameMode;
         const int goal = Session().requiredBalance;
-        const PauseManager* before = Session().pauseManager.Get();
+        const GamePause* before = Session().pauseManager.Get();
         const std::map<std::string, PrefValue> stored = h.prefs().All();
         Log::Clear();
         h.audio().calls.clear();

@@ -34,7 +34,7 @@ protected:
         planeZ = plane.position().z;
     }
 
-    static TutorialManager& Manager() { return *Session().tutorialManager; }
+    static TutorialManager& Manager() { return static_cast<TutorialManager&>(*Session().tutorialManager); }
 
     static void ExpectPlaneParked() {
         EXPECT_FLOAT_EQ(PlanePosition().x, kParked.x);

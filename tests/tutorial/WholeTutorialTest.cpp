@@ -111,10 +111,11 @@ protected:
     Vector3 WatchTheSweep(int step) {
         h.Frames(kSweepStartFrame);
         EXPECT_EQ(DrawnOverTheFinger(), "") << "step " << step << ": the finger is hidden on its target";
-        const Vector3 start = Session().tutorialManager->finger->transform().position();
+        const Ref<GameObject> finger = static_cast<TutorialManager&>(*Session().tutorialManager).finger;
+        const Vector3 start = finger->transform().position();
         h.Frames(kSweepEndFrame - kSweepStartFrame);
         EXPECT_EQ(DrawnOverTheFinger(), "") << "step " << step << ": the finger is hidden where it points";
-        return Session().tutorialManager->finger->transform().position() - start;
+        return finger->transform().position() - start;
     }
 
     // The world picture drawn over the finger where it stands, or "" when the
