@@ -25,8 +25,7 @@ void IngredientsController::Update() {
 }
 
 void IngredientsController::ManagePlayerDrag() {
-    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
+    if (!press.Pressed(Tags::kIngredient, *gameObject())) return;
     if (needsProcess) CreateRawIngredient();
     else CreateIngredient();
 }
@@ -35,10 +34,7 @@ void IngredientsController::CreateIngredient() { CreateInHand(false); }
 
 void IngredientsController::CreateRawIngredient() { CreateInHand(true); }
 
-GameObject* IngredientsController::Template() const {
-    if (factoryID < 1 || factoryID > static_cast<int>(ingredientsArray.size())) return nullptr;
-    return ingredientsArray[static_cast<size_t>(factoryID - 1)].Get();
-}
+GameObject* IngredientsController::Template() const { return DispenserPress::TemplateOf(ingredientsArray, factoryID); }
 
 void IngredientsController::CreateInHand(bool raw) {
     if (!canCreate || !Session().gameIsStarted || Session().gameIsFinished) return;

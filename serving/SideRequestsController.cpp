@@ -1,7 +1,6 @@
 #include "serving/SideRequestsController.h"
 
 #include "common/GameState.h"
-#include "common/KitchenPointer.h"
 #include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "platform/input/Collider.h"
@@ -25,8 +24,7 @@ void SideRequestsController::Awake() {
 void SideRequestsController::Update() { ManagePlayerDrag(); }
 
 void SideRequestsController::ManagePlayerDrag() {
-    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, Tags::kSideRequest, *gameObject())) return;
+    if (!press.Pressed(Tags::kSideRequest, *gameObject())) return;
     if (needsProcess) CreateRawSideRequest();
     else CreateSideRequest();
 }
@@ -36,8 +34,7 @@ void SideRequestsController::CreateSideRequest() { CreateInHand(false); }
 void SideRequestsController::CreateRawSideRequest() { CreateInHand(true); }
 
 GameObject* SideRequestsController::Template() const {
-    if (sideReqID < 1 || sideReqID > static_cast<int>(sideRequestsArray.size())) return nullptr;
-    return sideRequestsArray[static_cast<size_t>(sideReqID - 1)].Get();
+    return DispenserPress::TemplateOf(sideRequestsArray, sideReqID);
 }
 
 void SideRequestsController::CreateInHand(bool raw) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "common/DispenserPress.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Material.h"
-#include "platform/input/Physics.h"
 
 class SideRequestsController : public Behaviour {
 public:
@@ -52,6 +52,5 @@ private:
     // Rest after each drink, seconds of game time.
     float delayTime = 1;
     bool canCreate = true;
-    RaycastHit hitInfo;
-    Ray ray;
+    DispenserPress press;
 };
