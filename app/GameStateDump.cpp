@@ -26,7 +26,8 @@ DumpValue Seats(const std::vector<bool>& free) {
         DumpValue sitter;
         for (const CustomerController* c : customers)
             if (c->mySeat == seat) sitter = ObjectPath(*c->gameObject());
-        seats.Add(DumpValue::Fields().Set("seat", seat).Set("free", static_cast<bool>(free[seat])).Set("customer", sitter));
+        seats.Add(
+            DumpValue::Fields().Set("seat", seat).Set("free", static_cast<bool>(free[seat])).Set("customer", sitter));
     }
     return seats;
 }
@@ -34,9 +35,9 @@ DumpValue Seats(const std::vector<bool>& free) {
 DumpValue Game(const MainGameController& controller) {
     const GameSession& session = Session();
     return DumpValue::Fields()
-        .Set("moneyMade", session.totalMoneyMade)
+        .Set("moneyMade", session.wallet.totalMoneyMade())
         .Set("target", session.requiredBalance)
-        .Set("penalties", session.totalPenalties)
+        .Set("penalties", session.wallet.totalPenalties())
         .Set("seats", Seats(controller.availableSeatForCustomers));
 }
 

@@ -135,7 +135,7 @@ std::string InvariantCheck::RoutineHostsRule(World& world, const std::vector<Obj
 }
 
 std::string InvariantCheck::MoneyRule() {
-    const int made = Session().totalMoneyMade;
+    const int made = Session().wallet.totalMoneyMade();
     const bool wasNegative = moneyWasNegative_;
     moneyWasNegative_ = made < 0;
     if (made < 0 && wasNegative) return "the money made stays below 0 for two frames: " + std::to_string(made);

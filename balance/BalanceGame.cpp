@@ -102,10 +102,10 @@ LevelResult PlayLevel(int level, uint32_t seed, const BalancePace& pace) {
     const float until = static_cast<float>(result.limit) + 2;
     while (!Session().gameIsFinished && Time::SinceSceneLoad() < until) bot.Act();
 
-    result.money = Session().totalMoneyMade;
+    result.money = Session().wallet.totalMoneyMade();
     result.paid = table.paid;
     result.refused = table.refused;
-    result.thrown = Session().totalPenalties;
+    result.thrown = Session().wallet.totalPenalties();
     result.won = Session().gameIsFinished && Prefs::GetInt(PrefKeys::kUserLevelAdvance) >= level;
     if (result.won) {
         result.timeToGoal = Prefs::GetFloat(PrefKeys::LevelKey(level));

@@ -1,10 +1,9 @@
 #pragma once
 // What outlives a single game for the whole run of the program: the sound
 // switches and the two players that survive scene loads.
+#include "common/MusicSwitch.h"
+#include "common/SfxOutput.h"
 #include "platform/core/Ref.h"
-
-class MusicPlayer;
-class SfxPlayer;
 
 class GameRun {
 public:
@@ -13,6 +12,6 @@ public:
     // Nothing changes it; kept for the settings a later version may offer.
     bool globalVibrationState = false;
 
-    Ref<MusicPlayer> musicPlayer;
-    Ref<SfxPlayer> sfxPlayer;
+    Ref<MusicSwitch> musicPlayer;
+    Ref<SfxOutput> sfxPlayer;
 };

@@ -6,11 +6,14 @@
 // old tutorial) leaks into the next.
 #include <string>
 
+#include "common/GameEvents.h"
+#include "common/GamePause.h"
+#include "common/GameRestart.h"
+#include "common/Hand.h"
+#include "common/TutorialProgress.h"
+#include "common/TutorialScript.h"
+#include "common/Wallet.h"
 #include "platform/core/Ref.h"
-
-class TutorialManager;
-class PauseManager;
-class UIController;
 
 class GameSession {
 public:
@@ -23,29 +26,27 @@ public:
     int requiredBalance = 0;
     // Coins lost for every plate thrown away.
     int globalTrashLoss = 15;
-    int totalPenalties = 0;
-    int totalMoneyMade = 0;
+    // The money made and the things thrown away.
+    Wallet wallet;
     bool gameIsFinished = false;
     bool gameIsStarted = false;
     // Ingredients a serving plate holds at most.
     int maxSlotState = 6;
 
-    // Something taken from a dispenser or picked on a station is being carried.
-    bool itemIsInHand = false;
-    // A candy is in the player's hand.
-    bool canDeliverCandy = false;
-    // A drink ready to be served is in the player's hand.
-    bool canDeliverSideRequest = false;
+    // What the player carries.
+    Hand hand;
 
     // The tutorial step in force and whether the tutorial is over.
-    int currentTutorialStep = 0;
-    bool tutorialIsFinished = false;
+    TutorialProgress tutorial;
 
     // True from PauseGame until UnPauseGame.
     bool isPaused = false;
 
+    // What happens in this game, for whoever listens.
+    GameEvents events;
+
     // The scene's managers; empty in scenes that have none.
-    Ref<TutorialManager> tutorialManager;
-    Ref<PauseManager> pauseManager;
-    Ref<UIController> uiController;  // the most recently created one
+    Ref<TutorialScript> tutorialManager;
+    Ref<GamePause> pauseManager;
+    Ref<GameRestart> uiController;  // the most recently created one
 };

@@ -85,7 +85,7 @@ bool KitchenPointer::TryPick(Ray& ray, RaycastHit& hitInfo) {
 
 bool KitchenPointer::Accepts(const RaycastHit& hitInfo, const std::string& tag, const GameObject& self) {
     GameObject* hit = hitInfo.gameObject.Get();
-    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !Session().itemIsInHand;
+    return hit && hit->CompareTag(tag) && hit->name() == self.name() && !Session().hand.itemIsInHand();
 }
 
 Vector3 KitchenPointer::WorldPosition() {
@@ -133,7 +133,7 @@ GameObject* KitchenPointer::Nearest(const std::vector<Ref<GameObject>>& candidat
 }
 
 void KitchenPointer::ChangeTargetsColor(GameObject* _target, const GameObject& item, float reach, bool skipFullPlates) {
-    if (!Session().itemIsInHand || !_target) return;
+    if (!Session().hand.itemIsInHand() || !_target) return;
     if (skipFullPlates && _target->CompareTag(Tags::kServerPlate)) {
         auto* plate = _target->GetComponent<ServingPlate>();
         if (plate && plate->IsDeliveryQueueFull()) return;

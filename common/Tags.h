@@ -49,12 +49,12 @@ inline constexpr const char* kRawSideRequest = "rawSideRequest";
 inline constexpr const char* kCoffeeMaker = "coffeeMaker";
 
 inline constexpr auto kAll = std::to_array<const char*>({
-    kUntagged,      kGameController, kMainCamera,
-    kMusicPlayer,   kPausePanelUI,   kDummyCoinCollectionTarget,
-    kCustomer,      kServerPlate,    kGrill,
-    kTrashbin,      kIngredient,     kDeliveryQueueItem,
-    kRawIngredient, kDeliveryCandy,  kDeliverySideRequest,
-    kCandy,         kOverburnedIngredient, kSideRequest,
+    kUntagged,       kGameController,       kMainCamera,
+    kMusicPlayer,    kPausePanelUI,         kDummyCoinCollectionTarget,
+    kCustomer,       kServerPlate,          kGrill,
+    kTrashbin,       kIngredient,           kDeliveryQueueItem,
+    kRawIngredient,  kDeliveryCandy,        kDeliverySideRequest,
+    kCandy,          kOverburnedIngredient, kSideRequest,
     kRawSideRequest, kCoffeeMaker,
 });
 

@@ -6,6 +6,7 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SeatKeeper.h"
+#include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "platform/core/GameObject.h"
@@ -14,29 +15,11 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
-#include "presentation/SfxPlayer.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 // Customers leave to the right; past this x they are off the screen.
 constexpr float kGoneX = 6;
 constexpr float kWalkOffLimitX = 10;
-
-enum Sfx { kRefused = 1, kPaid = 2, kHappy = 4, kAccepted = 13 };
-
-void PlaySfx(int id) {
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
-}
-
-// The tutorial step each scripted customer opens when it sits down.
-int ArrivalStep(int tutorialCustomerID) {
-    switch (tutorialCustomerID) {
-        case 1: return 0;
-        case 2: return 7;
-        case 3: return 9;
-        default: return -1;
-    }
-}
 }  // namespace
 
 void CustomerController::Describe(FieldBuilder<CustomerController>& f) {
@@ -100,9 +83,9 @@ void CustomerController::LateUpdate() {
         reach.CheckDistanceToDelivery(here, order.requestBubble);
         patience.TintBody(reach.isCloseEnoughToDelivery);
     }
-    if (session.canDeliverCandy && tagged && reach.CheckDistanceToCandy(here))
+    if (session.hand.canDeliverCandy() && tagged && reach.CheckDistanceToCandy(here))
         patience.TintBody(reach.isCloseEnoughToCandy);
-    if (session.canDeliverSideRequest && order.customerSideReq != -1 && tagged &&
+    if (session.hand.canDeliverSideRequest() && order.customerSideReq != -1 && tagged &&
         reach.CheckDistanceToSideRequest(here, order.requestBubble))
         patience.TintBody(reach.isCloseEnoughToSideRequest);
     if (order.sideRequestIsFulfilled && order.mainOrderIsFulfilled && !isLeaving) Settle();
@@ -126,13 +109,13 @@ void CustomerController::OrderIsCorrect() {
     if (order.productImage && order.productImage->transform().childCount() > 0)
         order.productImage->transform().GetChild(0)->gameObject()->SetActive(false);
     order.mainOrderIsFulfilled = true;
-    PlaySfx(kAccepted);
+    PlaySfx(Sfx::kAccepted);
 }
 
 void CustomerController::OrderIsIncorrect() {
     Log::Write("Order is not correct.");
     patience.moodIndex = 3;
-    PlaySfx(kRefused);
+    Session().events.Announce(GameEventKind::OrderRefused);
     StartRoutine(leave());
 }
 
@@ -144,13 +127,13 @@ void CustomerController::ReceiveSideRequest(int _ID) {
         return;
     }
     if (order.sideReq) order.sideReq->SetActive(false);
-    PlaySfx(kAccepted);
+    PlaySfx(Sfx::kAccepted);
     order.sideRequestIsFulfilled = true;
 }
 
 void CustomerController::ReceiveCandy() {
     Log::Write(gameObject()->name() + " received a candy!");
-    PlaySfx(kAccepted);
+    PlaySfx(Sfx::kAccepted);
     patience.FillCustomerPatience();
     Prefs::SetInt(PrefKeys::kAvailableCandy, std::max(StoredCount::Read(PrefKeys::kAvailableCandy) - 1, 0));
 }
@@ -159,14 +142,14 @@ void CustomerController::Settle() {
     patience.moodIndex = 2;
     payment.Pay(transform().position(), order.DishPrice(), order.DrinkPrice(), patience.customerPatience);
     if (patience.IsHappy()) StartRoutine(CreateVisuals());
-    PlaySfx(kPaid);
+    Session().events.Announce(GameEventKind::OrderServed);
     StartRoutine(leave());
 }
 
 Routine CustomerController::CreateVisuals() {
     co_await Seconds(0.3f);
     payment.ShowHappy(transform().position());
-    PlaySfx(kHappy);
+    PlaySfx(Sfx::kHappy);
 }
 
 Routine CustomerController::GoToSeat() {
@@ -179,9 +162,7 @@ Routine CustomerController::GoToSeat() {
             patience.patienceBarSliderFlag = true;
             if (order.requestBubble) order.requestBubble->SetActive(true);
             patience.ShowBar(true);
-            const int step = ArrivalStep(tutorialCustomerID);
-            if (Session().isTutorial && step >= 0 && Session().tutorialManager)
-                Session().tutorialManager->UpdateTutorialStep(step, 1);
+            Session().events.Announce(GameEventKind::CustomerSeated, tutorialCustomerID);
             co_return;
         }
         co_await NextFrame();
@@ -193,6 +174,7 @@ Routine CustomerController::patienceBar() {
     if (tutorialCustomerID == 3) patience.currentCustomerPatience = 140;
     while (patience.Drain(Time::DeltaTime(), Time::TargetFrameRate())) co_await NextFrame();
     patience.ShowBar(false);
+    Session().events.Announce(GameEventKind::CustomerLeftUnserved);
     StartRoutine(leave());
 }
 

@@ -31,7 +31,7 @@ bool CustomerPatience::Drain(float deltaTime, int frameRate) {
 
 bool CustomerPatience::TutorialWaitsForPlayer() {
     const GameSession& session = Session();
-    return session.isTutorial && !session.tutorialIsFinished;
+    return session.isTutorial && !session.tutorial.tutorialIsFinished();
 }
 
 void CustomerPatience::ShowFill() {

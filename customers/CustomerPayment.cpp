@@ -42,7 +42,7 @@ void CustomerPayment::Pay(Vector3 here, int dishPrice, int drinkPrice, float cus
     const int payment = dishPrice + drinkPrice + tip + bonus;
     Log::Write("FinalMoney: " + std::to_string(dishPrice) + "/" + std::to_string(drinkPrice) + "/" +
                std::to_string(tip) + "/" + std::to_string(bonus));
-    Session().totalMoneyMade += payment;
+    Session().wallet.Earn(payment);
 
     GameObject* text = money3dText ? Instantiate(money3dText.Get(), here + Vector3(0, 0, -0.8f), Vector3()) : nullptr;
     Log::Write("FinalMoney: " + std::to_string(payment));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/GameState.h"
+#include "common/SoundEffect.h"
 #include "game/CareerProgress.h"
 #include "game/MainGameController.h"
 #include "platform/core/GameObject.h"
@@ -13,15 +14,9 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
-enum Sfx { kTutorialDone = 4, kOutOfTime = 6, kGoalReached = 7, kOutOfTimeAfter = 8 };
 constexpr float kOutOfTimeSoundGap = 2;
-
-void PlaySfx(int id) {
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
-}
 
 void SetText(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
@@ -41,14 +36,14 @@ Routine GameEndCheck::Run(MainGameController& c) {
     const GameSession& session = Session();
     if (session.gameIsFinished) co_return;
     const bool career = session.gameMode == "CAREER";
-    const bool targetMet = session.totalMoneyMade >= session.requiredBalance;
+    const bool targetMet = session.wallet.totalMoneyMade() >= session.requiredBalance;
     if (career && session.gameTime <= 0 && !targetMet) {
         FailCareer(c);
         co_await Seconds(kOutOfTimeSoundGap);
-        PlaySfx(kOutOfTimeAfter);
+        PlaySfx(Sfx::kAfterTimeOut);
     } else if (career && targetMet) {
         WinCareer(c);
-    } else if (session.tutorialIsFinished) {
+    } else if (session.tutorial.tutorialIsFinished()) {
         // Before the goal: a tutorial is a free-play game whose earnings may
         // have met the goal, and the goal is met again on every later frame.
         FinishTutorial(c);
@@ -60,7 +55,7 @@ Routine GameEndCheck::Run(MainGameController& c) {
 void GameEndCheck::FailCareer(MainGameController& c) {
     Log::Write("Time is up! You have failed :(");
     ShowCareerResult(c, "Out of Time!", 0);
-    PlaySfx(kOutOfTime);
+    PlaySfx(Sfx::kOutOfTime);
 }
 
 void GameEndCheck::WinCareer(MainGameController& c) {
@@ -73,7 +68,7 @@ void GameEndCheck::WinCareer(MainGameController& c) {
     // A win always has time left, except when the target is met in the frame the
     // clock runs out: that win still earns the lowest star.
     ShowCareerResult(c, "Success!", std::max(1, c.GetLevelStars()));
-    PlaySfx(kGoalReached);
+    PlaySfx(Sfx::kLevelPassed);
     // The level map gives no star to a time at or past the limit; the win in the
     // frame the clock runs out earned one, so its time is kept just inside.
     const float limit = static_cast<float>(c.availableTime);
@@ -87,14 +82,14 @@ void GameEndCheck::AnnounceFreeplayGoal(MainGameController& c) {
     c.state.freeplayGoalAnnounced = true;
     SetText(c.endPanelLabelUI, "Bravo!");
     Log::Write("Wow, You beat the goal in freeplay mode. But You can continue... :)");
-    PlaySfx(kGoalReached);
+    PlaySfx(Sfx::kLevelPassed);
 }
 
 void GameEndCheck::FinishTutorial(MainGameController& c) {
     Log::Write("<b>Tutorial is finished!!!</b>");
     Session().gameIsFinished = true;
     SetText(c.timeText, "00:00");
-    PlaySfx(kTutorialDone);
+    PlaySfx(Sfx::kHappy);
     SetShown(c.gameoverPanelHolder, true);
     SetText(c.missionTargetUI, "N/A");
     SetText(c.missionTimeUI, "N/A");
@@ -111,7 +106,7 @@ void GameEndCheck::ShowCareerResult(MainGameController& c, const std::string& he
     SetShown(c.gameoverPanelHolder, true);
     SetText(c.endPanelLabelUI, headline);
     SetText(c.missionTargetUI,
-            std::to_string(session.totalMoneyMade) + " of " + std::to_string(session.requiredBalance));
+            std::to_string(session.wallet.totalMoneyMade()) + " of " + std::to_string(session.requiredBalance));
     SetText(c.missionTimeUI,
             std::to_string(static_cast<int>(Time::SinceSceneLoad())) + " of " + std::to_string(c.availableTime));
     ShowStars(c, stars);

@@ -17,7 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
-#include "tutorial/TutorialManager.h"
+#include "presentation/SoundFeedback.h"
 
 namespace {
 void SetShown(const Ref<GameObject>& object, bool shown) {
@@ -83,6 +83,8 @@ void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
 }
 
 void MainGameController::Awake() {
+    // The game's outcomes are heard while its controller lives.
+    SoundFeedback::Listen(Session().events, this);
     Init();
     FixCamSizeInThinDevices();
 }
@@ -95,8 +97,7 @@ void MainGameController::Init() {
 
     session.maxSlotState = 6;
     SetShown(gameoverPanelHolder, false);
-    session.totalPenalties = 0;
-    session.totalMoneyMade = 0;
+    session.wallet.Reset();
     session.gameIsFinished = false;
     session.gameIsStarted = false;
 
@@ -189,7 +190,8 @@ void MainGameController::Update() {
     GameSession& session = Session();
     TickClockAndEndCheck();
     SpawnStep();
-    if (session.totalMoneyMade < 0) session.totalMoneyMade = 0;
+    // Last in the tick: whatever was charged this frame has been booked.
+    session.wallet.ClampAtZero();
 }
 
 // The clock, the labels and the end check run first in the tick and only while
@@ -222,7 +224,7 @@ void MainGameController::manageClock() {
 
 void MainGameController::manageGuiTexts() {
     const GameSession& session = Session();
-    if (moneyText) moneyText->text = "$" + std::to_string(session.totalMoneyMade);
+    if (moneyText) moneyText->text = session.wallet.MoneyLabel();
     if (missionText) missionText->text = "$" + std::to_string(session.requiredBalance);
 }
 
@@ -274,7 +276,7 @@ void MainGameController::createCustomer(int _seatIndex) {
 
     Ref<GameObject> chosen;
     if (session.isTutorial) {
-        const int step = session.currentTutorialStep;
+        const int step = session.tutorial.currentTutorialStep();
         const int index = step == 0 ? 0 : step == 6 ? 1 : step == 8 ? 2 : -1;
         if (index < 0 || index >= static_cast<int>(tutorialCustomers.size())) return;
         chosen = tutorialCustomers[index];

@@ -2,32 +2,30 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "kitchen/ProductMover.h"
 #include "platform/input/Collider.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
 // The turn every new ingredient gets; only z turns a picture, so it shows upright.
 const Vector3 kIngredientAngles{90, 180, 0};
 const Vector3 kReadyScale{0.085f, 0.01f, 0.05f};
 const Vector3 kRawScale{0.085f, 0.01f, 0.06f};
-constexpr int kTakenSfx = 5;
 }  // namespace
 
 void IngredientsController::Awake() {
     delayTime = 0.25f;
-    Session().itemIsInHand = false;
+    Session().hand.FreeItem();
 }
 
 void IngredientsController::Update() {
     ManagePlayerDrag();
-    if (KitchenPointer::IsUp()) Session().itemIsInHand = false;
+    if (KitchenPointer::IsUp()) Session().hand.FreeItem();
 }
 
 void IngredientsController::ManagePlayerDrag() {
-    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
+    if (!press.Pressed(Tags::kIngredient, *gameObject())) return;
     if (needsProcess) CreateRawIngredient();
     else CreateIngredient();
 }
@@ -36,17 +34,14 @@ void IngredientsController::CreateIngredient() { CreateInHand(false); }
 
 void IngredientsController::CreateRawIngredient() { CreateInHand(true); }
 
-GameObject* IngredientsController::Template() const {
-    if (factoryID < 1 || factoryID > static_cast<int>(ingredientsArray.size())) return nullptr;
-    return ingredientsArray[static_cast<size_t>(factoryID - 1)].Get();
-}
+GameObject* IngredientsController::Template() const { return DispenserPress::TemplateOf(ingredientsArray, factoryID); }
 
 void IngredientsController::CreateInHand(bool raw) {
     if (!canCreate || !Session().gameIsStarted || Session().gameIsFinished) return;
     GameObject* tmpl = Template();
     if (!tmpl) return;
     canCreate = false;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
 
     Vector3 at = transform().position();
     GameObject* item = Instantiate(tmpl, {at.x, at.y, at.z + Zoffset}, kIngredientAngles);
@@ -61,7 +56,7 @@ void IngredientsController::CreateInHand(bool raw) {
         mover->needsProcess = raw;
     }
     item->transform().localScale = raw ? kRawScale : kReadyScale;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    PlaySfx(Sfx::kTaken);
     StartRoutine(Reactivate());
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/DispenserPress.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/Physics.h"
 
 class IngredientsController : public Behaviour {
 public:
@@ -43,6 +43,5 @@ private:
 
     float delayTime = 0.25f;
     bool canCreate = true;
-    RaycastHit hitInfo;
-    Ray ray;
+    DispenserPress press;
 };

@@ -6,17 +6,16 @@
 #include "common/FloatText.h"
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "kitchen/GrillController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
-#include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "serving/PlateController.h"
 #include "serving/TrashBinController.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 // Where an ingredient lies on the grill, in the grill's own units. The grill's
@@ -26,10 +25,6 @@ const Vector3 kOnGrill{0.33f, 0.14f, 5};
 // Each ingredient on a plate sits this much nearer than the one below it.
 constexpr float kStackDepthStep = 0.2f;
 constexpr float kStackDepthBase = 0.1f;
-constexpr int kGrillStartsSfx = 10;
-constexpr int kCookedSfx = 11;
-constexpr int kBurntSfx = 12;
-constexpr int kTrashedSfx = 14;
 // The "- $15" text appears to the left of the bin, in front of it.
 const Vector3 kLossTextOffset{-1.5f, 0, -0.8f};
 // The dispenser names a raw ingredient "<template>-RAW"; cooking drops the mark.
@@ -41,9 +36,6 @@ PlateController* PlateOf(GameObject* o) {
 
 GrillController* GrillOf(GameObject* o) { return o ? o->GetComponent<GrillController>() : nullptr; }
 
-void PlaySfx(int id) {
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
-}
 }  // namespace
 
 void ProductMover::Start() {
@@ -71,7 +63,7 @@ void ProductMover::Update() {
         if (needsProcess) CheckCorrectPlacementOnProcessor();
         else CheckCorrectPlacement();
     }
-    if (isProcessed && !Session().itemIsInHand) {
+    if (isProcessed && !Session().hand.itemIsInHand()) {
         PlateController* plate = PlateOf(target.Get());
         if (!isOverburned && plate && !plate->deliveryQueueIsFull) ManageSecondDrag();
         else if (isOverburned) ManageDiscard();
@@ -100,11 +92,7 @@ void ProductMover::CheckCorrectPlacement() {
                  !plate->deliveryQueueIsFull;
     if (lands) {
         StackOnto(plateObject);
-        // Each test reads the step afresh, so one landing moves the tutorial one step.
-        RequestTutorialStep(0, 1, 1, 1);
-        RequestTutorialStep(3, 5, 4, 1);
-        RequestTutorialStep(4, 4, 5, 1);
-        RequestTutorialStep(5, 10, 6, 1);
+        Session().events.Announce(GameEventKind::IngredientPlaced, factoryID);
         enabled = false;
     } else {
         Destroy(gameObject());
@@ -128,7 +116,7 @@ void ProductMover::CheckCorrectPlacementOnProcessor() {
         PutOnGrill();
         KitchenPointer::SetColor(grillObject, KitchenPointer::plainTint);
         StartRoutine(ProcessRawIngredient());
-        RequestTutorialStep(1, 2, 2, 4);
+        Session().events.Announce(GameEventKind::PutOnGrill, factoryID);
     } else {
         Destroy(gameObject());
     }
@@ -138,13 +126,13 @@ void ProductMover::CheckCorrectPlacementOnProcessor() {
 void ProductMover::ManageSecondDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     if (!KitchenPointer::Accepts(hitInfo, Tags::kIngredient, *gameObject())) return;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     StartRoutine(FollowInputTimeIndependent());
 }
 
 Routine ProductMover::FollowInputTimeIndependent() {
     for (;;) {
-        if (!Session().itemIsInHand && !PlateOf(target.Get())) co_return;
+        if (!Session().hand.itemIsInHand() && !PlateOf(target.Get())) co_return;
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
@@ -159,7 +147,7 @@ Routine ProductMover::FollowInputTimeIndependent() {
                 gameObject()->SetTag(Tags::kDeliveryQueueItem);
                 if (auto* collider = gameObject()->GetComponent<Collider>()) collider->enabled = false;
                 StackOnto(plateObject);
-                RequestTutorialStep(2, 2, 3, 1);
+                Session().events.Announce(GameEventKind::CookedItemPlaced, factoryID);
                 enabled = false;
             } else {
                 target = grill;
@@ -188,7 +176,7 @@ Routine ProductMover::ProcessRawIngredient() {
         onGrill->isOn = true;
         onGrill->isEmpty = false;
     }
-    PlaySfx(kGrillStartsSfx);
+    PlaySfx(Sfx::kCookingStarts);
 
     // The starting frame counts, so cooking ends on the first frame at or past 3 s.
     for (float t = 0; t < 1;) {
@@ -199,12 +187,12 @@ Routine ProductMover::ProcessRawIngredient() {
 
     // Kept warm only while the player's hand is free; the tutorial never burns.
     for (float v = 0; v < 1;) {
-        if (!Session().itemIsInHand) v += Time::DeltaTime() / keepWarmTime;
+        if (!Session().hand.itemIsInHand()) v += Time::DeltaTime() / keepWarmTime;
         if (Session().isTutorial) v = 0;
         co_await NextFrame();
     }
     // Landed on a plate, or taken up in the very frame it was due: it stays cooked.
-    if (gameObject()->CompareTag(Tags::kDeliveryQueueItem) || Session().itemIsInHand) co_return;
+    if (gameObject()->CompareTag(Tags::kDeliveryQueueItem) || Session().hand.itemIsInHand()) co_return;
     Burn();
 }
 
@@ -213,7 +201,7 @@ void ProductMover::BecomeCooked(GameObject* station) {
     isOverburned = false;
     needsProcess = false;
     if (GrillController* onGrill = GrillOf(station)) onGrill->isWarm = true;
-    PlaySfx(kCookedSfx);
+    PlaySfx(Sfx::kCooked);
     gameObject()->SetTag(Tags::kIngredient);
     const std::string& name = gameObject()->name();
     if (name.size() >= kRawMarkLength) gameObject()->SetName(name.substr(0, name.size() - kRawMarkLength));
@@ -224,7 +212,6 @@ void ProductMover::Burn() {
     isProcessed = true;
     isOverburned = true;
     if (shape && beforeAfterMat.size() > 2) shape->material = beforeAfterMat[2];
-    PlaySfx(kBurntSfx);
     if (GrillController* onGrill = GrillOf(grill.Get())) {
         onGrill->isOn = true;
         onGrill->isEmpty = false;
@@ -233,12 +220,13 @@ void ProductMover::Burn() {
     }
     gameObject()->SetTag(Tags::kOverburnedIngredient);
     target = trashBin;
+    Session().events.Announce(GameEventKind::Burnt, factoryID);
 }
 
 void ProductMover::ManageDiscard() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     if (!KitchenPointer::Accepts(hitInfo, Tags::kOverburnedIngredient, *gameObject())) return;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     target = trashBin;
     StartRoutine(DiscardIngredient());
 }
@@ -246,7 +234,7 @@ void ProductMover::ManageDiscard() {
 Routine ProductMover::DiscardIngredient() {
     for (;;) {
         GameObject* bin = target.Get();
-        if (!Session().itemIsInHand && bin != trashBin.Get()) co_return;
+        if (!Session().hand.itemIsInHand() && bin != trashBin.Get()) co_return;
         Log::Write("<b>target: " + (bin ? bin->name() : std::string("null")) + "</b>");
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
@@ -271,16 +259,15 @@ Routine ProductMover::DiscardIngredient() {
 }
 
 void ProductMover::ThrowAway() {
-    PlaySfx(kTrashedSfx);
     GameSession& session = Session();
-    session.totalMoneyMade -= session.globalTrashLoss;
+    session.wallet.ChargeForThrowingAway(session.globalTrashLoss);
     if (GameObject* tmpl = money3dText.Get(); tmpl && trashBin) {
         GameObject* text = Instantiate(tmpl, trashBin->transform().position() + kLossTextOffset);
         if (auto* label = text->GetComponent<TextMeshController>())
             label->myText = "- $" + std::to_string(session.globalTrashLoss);
     }
-    ++session.totalPenalties;
-    Log::Write("totalPenalties: " + std::to_string(session.totalPenalties));
+    Log::Write("totalPenalties: " + std::to_string(session.wallet.totalPenalties()));
+    session.events.Announce(GameEventKind::IngredientThrownAway, factoryID);
     if (GrillController* onGrill = GrillOf(grill.Get())) {
         onGrill->isOn = false;
         onGrill->isEmpty = true;
@@ -313,11 +300,4 @@ void ProductMover::PutOnGrill() {
     if (!grill) return;
     transform().SetParent(&grill->transform(), true);
     transform().localPosition = kOnGrill;
-}
-
-void ProductMover::RequestTutorialStep(int current, int id, int step, float delay) {
-    if (!Session().isTutorial || !Session().tutorialManager) return;
-    if (Session().currentTutorialStep != current || factoryID != id) return;
-    Session().tutorialManager->DisableHelperElements(false, false);
-    Session().tutorialManager->UpdateTutorialStep(step, delay);
 }

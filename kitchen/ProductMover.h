@@ -94,8 +94,6 @@ private:
     void Burn();
     // A burnt ingredient let go over the bin: the loss is booked, the grill freed.
     void ThrowAway();
-    // Asks the tutorial for `step` when it is at `current` and this is ingredient `id`.
-    void RequestTutorialStep(int current, int id, int step, float delay);
 
     RaycastHit hitInfo;
     Ray ray;

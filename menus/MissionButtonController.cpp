@@ -3,16 +3,15 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SceneNames.h"
+#include "common/SoundEffect.h"
 #include "menus/CareerMapManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 #include "platform/scene_io/SceneManager.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
-constexpr int kClickSfx = 0;
 // Seconds between choosing a level and its game.
 constexpr float kGameLoadDelay = 0.5f;
 
@@ -96,7 +95,7 @@ void MissionButtonController::SelectMission() {
     CareerMapState& map = CareerMapManager::Shared();
     if (!map.canTap) return;
     map.canTap = false;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kClickSfx);
+    PlaySfx(Sfx::kClick);
     WriteLevel();
     StartRoutine(LoadGameCo());
 }

@@ -5,6 +5,7 @@
 #include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "menus/CoinpackProperties.h"
 #include "platform/core/GameObject.h"
@@ -13,10 +14,8 @@
 #include "platform/render/Button.h"
 #include "platform/render/Text.h"
 #include "platform/scene_io/SceneManager.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
-constexpr int kAddedSfx = 2;
 // Seconds between a pack and the reload of the screen.
 constexpr float kReloadDelay = 0.4f;
 
@@ -48,7 +47,7 @@ Routine MoneyController::SelectCoinPackCo(Ref<CoinpackProperties> cpp) {
     if (!cpp || cpp->itemIndex < 1 || cpp->itemIndex > 3) co_return;
     availableMoney = Coins::Add(availableMoney, cpp->itemValue);
     Prefs::SetInt(PrefKeys::kPlayerMoney, availableMoney);
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kAddedSfx);
+    PlaySfx(Sfx::kPaid);
     co_await Seconds(kReloadDelay);
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
 }

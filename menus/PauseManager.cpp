@@ -6,7 +6,7 @@
 #include "platform/core/Time.h"
 
 void PauseManager::Awake() {
-    Session().pauseManager = this;
+    Session().pauseManager = Ref<PauseManager>(this);
     Session().isPaused = false;
     Time::SetTimeScale(1);
 }

@@ -6,17 +6,18 @@
 //
 // One pause manager lives in each game scene; the pause and resume buttons
 // reach it through UIController.
+#include "common/GamePause.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
-class PauseManager : public Behaviour {
+class PauseManager : public Behaviour, public GamePause {
 public:
     // A new game scene always starts running: scale 1, not paused.
     void Awake() override;
     void OnDestroy() override;
 
-    void PauseGame();
-    void UnPauseGame();
+    void PauseGame() override;
+    void UnPauseGame() override;
 
 private:
     // The game-time scale in force when the game was paused.

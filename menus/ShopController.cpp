@@ -5,6 +5,7 @@
 #include "common/Coins.h"
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
+#include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "menus/ShopItemProperties.h"
 #include "platform/core/GameObject.h"
@@ -13,17 +14,11 @@
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
 #include "platform/scene_io/SceneManager.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
-constexpr int kRefusedSfx = 1;
-constexpr int kBoughtSfx = 2;
 constexpr int kCandyPackItem = 4;
 constexpr int kCandyPerPack = 5;
 
-void PlaySfx(int id) {
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(id);
-}
 }  // namespace
 
 void ShopController::Awake() {
@@ -53,14 +48,14 @@ Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
     // An upgrade is owned once: a second tap before the reload buys nothing.
     if (!sip || (!sip->canBuyMultipleTimes && sip->IsOwned())) co_return;
     if (availableMoney < sip->itemPrice) {
-        PlaySfx(kRefusedSfx);
+        PlaySfx(Sfx::kRefused);
         co_return;
     }
     availableMoney -= sip->itemPrice;
     SavePurchase(*sip);
     if (!sip->canBuyMultipleTimes)
         if (auto* button = sip->GetComponent<Button>()) button->interactable = false;
-    PlaySfx(kBoughtSfx);
+    PlaySfx(Sfx::kPaid);
     co_await Seconds(reloadSceneDelay);
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
 }

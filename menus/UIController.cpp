@@ -4,16 +4,15 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SceneNames.h"
+#include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "menus/PauseManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
-constexpr int kClickSfx = 0;
 // Seconds between a menu button's click and its scene.
 constexpr float kMenuLoadDelay = 0.25f;
 constexpr int kTutorialCandy = 3;
@@ -28,15 +27,13 @@ void WriteNextGame(const char* mode, bool tutorial) {
 }
 }  // namespace
 
-void UIController::Awake() { Session().uiController = this; }
+void UIController::Awake() { Session().uiController = Ref<UIController>(this); }
 
 void UIController::OnDestroy() {
     if (Session().uiController.RawUnchecked() == this) Session().uiController = nullptr;
 }
 
-void UIController::PlayClick() {
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kClickSfx);
-}
+void UIController::PlayClick() { PlaySfx(Sfx::kClick); }
 
 bool UIController::LeaveOnce() {
     if (isLeaving) return false;

@@ -7,12 +7,13 @@
 // or the way back while a scene is already on its way does nothing at all.
 #include <string>
 
+#include "common/GameRestart.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
-class UIController : public Behaviour {
+class UIController : public Behaviour, public GameRestart {
 public:
     static void Describe(FieldBuilder<UIController>& f) {
         f.Handler("LoadShop", &UIController::LoadShop)
@@ -49,7 +50,7 @@ public:
     void Unpause();
     // Plays the same game again: the scene reloads with the mode and level the
     // store still holds, so a tutorial restarts as the tutorial.
-    void Restart();
+    void Restart() override;
 
     // The pause panel is the first child of the object tagged "PausePanelUI".
     void DisplayPausePanel();

@@ -1,9 +1,9 @@
 #include "presentation/CoinReward.h"
 
 #include "common/GameState.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "platform/core/Time.h"
-#include "presentation/SfxPlayer.h"
 
 namespace {
 constexpr float kOpeningTime = 1.0f;
@@ -11,7 +11,6 @@ constexpr float kCoinInterval = 0.2f;
 constexpr float kLinger = 1.0f;
 // A flight lasts 1 / 2.8 s of game time.
 constexpr float kFlightSpeed = 2.8f;
-constexpr int kCoinLandsSfx = 3;
 }  // namespace
 
 void CoinReward::Awake() {
@@ -46,5 +45,5 @@ Routine CoinReward::MoveCoinCo(Ref<GameObject> _c) {
             {Mathf::SmoothStep(start.x, goal.x, t), Mathf::SmoothStep(start.y, goal.y, t), start.z});
         co_await NextFrame();
     }
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kCoinLandsSfx);
+    PlaySfx(Sfx::kCoinArrives);
 }

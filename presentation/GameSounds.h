@@ -1,12 +1,14 @@
 #pragma once
 // The names under which the game's synthesised clips are registered in the
 // AudioBank (RegisterGameSounds below makes them). Scenes name
-// the same clips: "sfx-00" .. "sfx-14" for the effect ids of SfxPlayer.h, and the
+// the same clips: "sfx-00" .. "sfx-14" for the effect ids of common/SoundEffect.h, and the
 // two music pieces below.
 #include <string>
 
+#include "common/SoundEffect.h"
+
 namespace GameSounds {
-inline constexpr int kEffectCount = 15;
+inline constexpr int kEffectCount = kSfxCount;
 inline constexpr const char* kMusicOpening = "music-opening";
 inline constexpr const char* kMusicLoop = "music-loop";
 

@@ -11,7 +11,7 @@
 
 void MusicPlayer::Awake() {
     gameObject()->DontDestroyOnLoad();
-    RunState().musicPlayer = this;
+    RunState().musicPlayer = Ref<MusicPlayer>(this);
     aso = GetComponent<AudioSource>();
 
     if (!Prefs::HasKey(PrefKeys::kInited)) {

@@ -3,6 +3,7 @@
 // the opening piece, then the loop piece over and over. It also runs the
 // first-launch setup of the sound and music switches and sets the run's
 // sound-effect switch (RunState().globalSoundState) every effect checks.
+#include "common/MusicSwitch.h"
 #include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
@@ -10,7 +11,7 @@
 
 class AudioSource;
 
-class MusicPlayer : public Behaviour {
+class MusicPlayer : public Behaviour, public MusicSwitch {
 public:
     AudioClipRef main;  // the opening piece, played once
     AudioClipRef loop;  // played whenever nothing else is playing
@@ -28,7 +29,7 @@ public:
     // Starts `_clip` from the beginning on the music source.
     void playSfx(const AudioClipRef& _clip);
     // Mutes or unmutes the music; it goes on playing either way.
-    void ToggleMusic();
+    void ToggleMusic() override;
     void ToggleSound();
 
 private:

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 
 void SfxPlayer::Awake() {
-    RunState().sfxPlayer = this;
+    RunState().sfxPlayer = Ref<SfxPlayer>(this);
     aso = GetComponent<AudioSource>();
     gameObject()->DontDestroyOnLoad();
 }

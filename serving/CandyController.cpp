@@ -5,22 +5,21 @@
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
 #include "common/PrefKeys.h"
+#include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "common/Tags.h"
 #include "platform/input/Collider.h"
 #include "platform/render/TextMesh.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/CandyMover.h"
 
 namespace {
 // A new candy starts just in front of the dispenser.
 const Vector3 kCandyOffset{0, 0, -1};
-constexpr int kTakenSfx = 5;
 constexpr float kDimmedAlpha = 0.5f;
 }  // namespace
 
 void CandyController::Awake() {
-    Session().canDeliverCandy = false;
+    Session().hand.DropCandy();
     canCreate = true;
     availableCandy = StoredCount::Read(PrefKeys::kAvailableCandy);
     if (GameObject* icon = ingameCandyIcon.Get()) rend = icon->GetComponent<Renderer>();
@@ -41,7 +40,7 @@ void CandyController::ManagePlayerDrag() {
     if (!KitchenPointer::TryPick(ray, hitInfo)) return;
     // Any object tagged "candy" will do: there is one candy dispenser.
     GameObject* hit = hitInfo.gameObject.Get();
-    if (!hit || !hit->CompareTag(Tags::kCandy) || Session().itemIsInHand) return;
+    if (!hit || !hit->CompareTag(Tags::kCandy) || Session().hand.itemIsInHand()) return;
     if (availableCandy > 0 || Session().isTutorial) CreateCandy();
 }
 
@@ -65,14 +64,14 @@ void CandyController::CreateCandy() {
     GameObject* candy = Instantiate(tmpl, transform().position() + kCandyOffset);
     candy->SetName("DeliveryCandy");
     candy->SetTag(Tags::kDeliveryCandy);
-    Session().canDeliverCandy = true;
+    Session().hand.TakeCandy();
     // The candy is never picked again once it is in hand.
     if (auto* collider = candy->GetComponent<Collider>()) collider->enabled = false;
     candy->transform().localScale = {sizeIncreasePercentOnDrag, sizeIncreasePercentOnDrag, 0.001f};
     if (auto* mover = candy->GetComponent<CandyMover>()) mover->dispenser = this;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    PlaySfx(Sfx::kTaken);
     canCreate = false;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     StartRoutine(reactivate());
 }
 

@@ -6,13 +6,6 @@
 #include "customers/CustomerController.h"
 #include "platform/input/Input.h"
 #include "serving/CandyController.h"
-#include "tutorial/TutorialManager.h"
-
-namespace {
-// The tutorial step that asks for a candy, and the one that follows it.
-constexpr int kCandyStep = 10;
-constexpr int kStepAfterCandy = 11;
-}  // namespace
 
 void CandyMover::Awake() { canBeDragged = true; }
 
@@ -20,7 +13,7 @@ void CandyMover::Update() {
     if (Input::GetMouseButton(0) && canBeDragged) FollowInputPosition();
     if (!KitchenPointer::IsUp()) return;
     canBeDragged = false;
-    Session().canDeliverCandy = false;
+    Session().hand.DropCandy();
     CheckCorrectPlacement();
 }
 
@@ -38,9 +31,5 @@ void CandyMover::CheckCorrectPlacement() {
 void CandyMover::GiveTo(CustomerController& customer) {
     customer.ReceiveCandy();
     if (dispenser) --dispenser->availableCandy;
-    GameSession& session = Session();
-    if (session.currentTutorialStep == kCandyStep && session.tutorialManager) {
-        session.tutorialManager->DisableHelperElements(false, false);
-        session.tutorialManager->UpdateTutorialStep(kStepAfterCandy, 1);
-    }
+    Session().events.Announce(GameEventKind::CandyHandedOver);
 }

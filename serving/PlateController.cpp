@@ -4,20 +4,18 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
 #include "platform/core/Log.h"
-#include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "serving/TrashBinController.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 // The "- $15" text appears to the left of the bin, in front of it.
 const Vector3 kLossTextOffset{-1.5f, 0, -0.8f};
 constexpr float kCoolDown = 0.25f;
-constexpr int kTrashedSfx = 1;
 }  // namespace
 
 void PlateController::Awake() {
@@ -84,11 +82,7 @@ void PlateController::DeliverTo(CustomerController& customer) {
         Log::Write("Delivery Items ID " + std::to_string(i) + " = " + std::to_string(deliveryQueueItemsContent[i]));
     customer.ReceiveOrder(deliveryQueueItemsContent);
     EmptyDeliveryQueue();
-    bool tutorialPlate = gameObject()->name() == "serverPlate-1";
-    if (Session().isTutorial && Session().currentTutorialStep == 6 && tutorialPlate) {
-        if (Session().tutorialManager) Session().tutorialManager->DisableHelperElements(false, false);
-        StartRoutine(CreateSecondCustomer());
-    }
+    Session().events.Announce(GameEvent{GameEventKind::PlateHandedOver, 0, gameObject()->name()});
 }
 
 void PlateController::ResetPosition() {
@@ -102,16 +96,15 @@ void PlateController::ResetPosition() {
 }
 
 void PlateController::ThrowAway() {
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTrashedSfx);
-    Session().totalMoneyMade -= Session().globalTrashLoss;
+    Session().wallet.ChargeForThrowingAway(Session().globalTrashLoss);
     if (GameObject* tmpl = money3dText.Get()) {
         GameObject* text = Instantiate(tmpl, trashbin->transform().position() + kLossTextOffset);
         if (auto* label = text->GetComponent<TextMeshController>())
             label->myText = "- $" + std::to_string(Session().globalTrashLoss);
     }
-    ++Session().totalPenalties;
-    Log::Write("totalPenalties: " + std::to_string(Session().totalPenalties));
+    Log::Write("totalPenalties: " + std::to_string(Session().wallet.totalPenalties()));
     EmptyDeliveryQueue();
+    Session().events.Announce(GameEventKind::PlateThrownAway);
 }
 
 Routine PlateController::reactivate() {
@@ -129,16 +122,4 @@ void PlateController::SetAlpha(float alpha) {
 
 int PlateController::GetCustomersInScene() {
     return static_cast<int>(GameObject::FindGameObjectsWithTag(Tags::kCustomer).size());
-}
-
-Routine PlateController::CreateSecondCustomer() {
-    Log::Write("<b>Tutorial Part #1 is done</b>");
-    co_await Seconds(5);
-    Session().isTutorialCustomerPresentInScene = false;
-}
-
-Routine PlateController::DisplayTutorialFinishPanel() {
-    Log::Write("<b>Tutorial is done</b>");
-    co_await Seconds(3);
-    Session().tutorialIsFinished = true;
 }

@@ -50,8 +50,6 @@ public:
     void EmptyDeliveryQueue();
 
     int GetCustomersInScene();
-    Routine CreateSecondCustomer();
-    Routine DisplayTutorialFinishPanel();
     void ResetState();
 
     bool IsReadyToServe() const override { return isReadyToServe; }

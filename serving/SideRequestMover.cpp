@@ -2,6 +2,7 @@
 
 #include "common/GameState.h"
 #include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
@@ -10,9 +11,7 @@
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/CoffeeMakerController.h"
-#include "tutorial/TutorialManager.h"
 
 namespace {
 // The scale of a drink once let go, in the machine or on its way out.
@@ -23,11 +22,6 @@ const Vector3 kCupSpotWorld{0.08f, -0.6f, -0.1f};
 const Vector3 kCupSpotLocal{0.1f, -0.47f, -102};
 // A delivered brewed drink stays this long, in seconds of game time.
 constexpr float kDeliveredLinger = 0.05f;
-constexpr int kBrewingSfx = 9;
-
-// The tutorial steps and drinks the drinks move on.
-constexpr int kBrewStep = 7, kServeCoffeeStep = 8, kLastStep = 11;
-constexpr int kCoffee = 4, kMilk = 3;
 }  // namespace
 
 void SideRequestMover::Describe(FieldBuilder<SideRequestMover>& f) {
@@ -55,7 +49,7 @@ void SideRequestMover::Update() {
     if (up && !needsProcess && !isFinished) {
         transform().localScale = kLetGoScale;
         canGetDragged = false;
-        Session().canDeliverSideRequest = false;
+        Session().hand.DropDrink();
         CheckCorrectPlacement();
     }
     if (up && needsProcess && !isFinished && !processFlag) {
@@ -64,7 +58,7 @@ void SideRequestMover::Update() {
         CheckCorrectPlacementOnProcessor();
     }
     if (!needsProcess) return;
-    if (isProcessed && !Session().itemIsInHand) ManageSecondDrag();
+    if (isProcessed && !Session().hand.itemIsInHand()) ManageSecondDrag();
     if (target && (!processFlag || isProcessed)) ChangeTargetsColor(target.Get());
 }
 
@@ -80,10 +74,7 @@ CustomerController* SideRequestMover::Receiver() const {
 void SideRequestMover::CheckCorrectPlacement() {
     if (CustomerController* receiver = Receiver()) {
         receiver->ReceiveSideRequest(sideReqID);
-        if (Session().currentTutorialStep == kLastStep && sideReqID == kMilk && Session().tutorialManager) {
-            Session().tutorialManager->DisableHelperElements(false, false);
-            DisplayTutorialFinishPanel();
-        }
+        Session().events.Announce(GameEventKind::DrinkHandedOver, sideReqID);
     }
     // Handed over or not, a drink let go is used up.
     Destroy(gameObject());
@@ -100,11 +91,7 @@ void SideRequestMover::CheckCorrectPlacementOnProcessor() {
     }
     if (KitchenPointer::Distance(*machine, *gameObject()) < minDeliveryDistance) {
         PlaceInMachine(machine);
-        if (Session().isTutorial && Session().currentTutorialStep == kBrewStep && sideReqID == kCoffee &&
-            Session().tutorialManager) {
-            Session().tutorialManager->DisableHelperElements(false, false);
-            Session().tutorialManager->UpdateTutorialStep(kServeCoffeeStep, 5.5f);
-        }
+        Session().events.Announce(GameEventKind::BrewingStarted, sideReqID);
         KitchenPointer::SetColor(machine, KitchenPointer::plainTint);
         StartRoutine(ProcessRawSideReq());
     } else {
@@ -122,7 +109,7 @@ Routine SideRequestMover::ProcessRawSideReq() {
         station->isOn = true;
         station->isEmpty = false;
     }
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kBrewingSfx);
+    PlaySfx(Sfx::kBrewing);
     // Game time only: a paused game does not brew.
     float progress = 0;
     while (progress < 1) {
@@ -142,16 +129,16 @@ void SideRequestMover::ManageSecondDrag() {
     GameObject* hit = hitInfo.gameObject.Get();
     // The frame tick asks only while nothing is in hand.
     if (!hit || !hit->CompareTag(Tags::kSideRequest) || hit->name() != gameObject()->name()) return;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     target = nullptr;
     StartRoutine(FollowInputTimeIndependent());
 }
 
 Routine SideRequestMover::FollowInputTimeIndependent() {
     for (;;) {
-        if (!Session().itemIsInHand && target) co_return;
+        if (!Session().hand.itemIsInHand() && target) co_return;
         gameObject()->SetTag(Tags::kDeliverySideRequest);
-        Session().canDeliverSideRequest = true;
+        Session().hand.TakeDrink();
         KitchenPointer::PlaceAtPointer(transform(), offsetY);
         tmpPos = transform().position();
         if (KitchenPointer::IsUp()) {
@@ -161,12 +148,7 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
                 co_return;
             }
             if (CustomerController* receiver = Receiver()) {
-                if (Session().isTutorial && Session().currentTutorialStep == kServeCoffeeStep && sideReqID == kCoffee &&
-                    Session().tutorialManager) {
-                    Session().tutorialManager->DisableHelperElements(false, false);
-                    Log::Write("<b>Tutorial Part #2 is done</b>");
-                    Session().tutorialManager->SpawnThirdCustomer();
-                }
+                Session().events.Announce(GameEventKind::BrewedDrinkHandedOver, sideReqID);
                 receiver->ReceiveSideRequest(sideReqID);
                 EmptyMachine();
                 // Handed over: for its last moment the cup belongs to no machine
@@ -180,7 +162,7 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
             // This carry ends here: the next thing taken, however soon, must not
             // bring the coffee along (a new pick starts a new carry).
             gameObject()->SetTag(Tags::kSideRequest);
-            Session().canDeliverSideRequest = false;
+            Session().hand.DropDrink();
             target = processorMachine;
             if (processorMachine) PlaceInMachine(processorMachine.Get());
             co_return;
@@ -190,7 +172,7 @@ Routine SideRequestMover::FollowInputTimeIndependent() {
 }
 
 void SideRequestMover::ChangeTargetsColor(GameObject* _target) {
-    if (!Session().itemIsInHand || !_target) return;
+    if (!Session().hand.itemIsInHand() || !_target) return;
     myDistance = KitchenPointer::Distance(*_target, *gameObject());
     KitchenPointer::SetColor(
         _target, myDistance < minDeliveryDistance ? KitchenPointer::reachedTint : KitchenPointer::plainTint);
@@ -199,11 +181,6 @@ void SideRequestMover::ChangeTargetsColor(GameObject* _target) {
 void SideRequestMover::SetMaterial(int matID) {
     if (!shape || matID < 0 || matID >= static_cast<int>(beforeAfterMat.size())) return;
     shape->material = beforeAfterMat[matID];
-}
-
-void SideRequestMover::DisplayTutorialFinishPanel() {
-    Log::Write("<b>Tutorial is done</b>");
-    if (Session().tutorialManager) Session().tutorialManager->FinishIt();
 }
 
 void SideRequestMover::ShowAsOrdered() {
@@ -224,5 +201,5 @@ void SideRequestMover::PlaceInMachine(GameObject* machine) {
 void SideRequestMover::EmptyMachine() {
     if (CoffeeMakerController* station = Machine(processorMachine.Get())) station->isEmpty = true;
     KitchenPointer::SetColor(processorMachine.Get(), KitchenPointer::plainTint);
-    Session().canDeliverSideRequest = false;
+    Session().hand.DropDrink();
 }

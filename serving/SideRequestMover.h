@@ -76,8 +76,6 @@ public:
 
     // Gives `shape` the look beforeAfterMat[matID]; ignores an id with no look.
     void SetMaterial(int matID);
-    // Logs the tutorial's end and lets the tutorial manager close it 3 s later.
-    void DisplayTutorialFinishPanel();
 
     int Price() const override { return sideReqPrice; }
     // The brewed look when the template has one; the picture never moves.

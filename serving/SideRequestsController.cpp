@@ -1,23 +1,21 @@
 #include "serving/SideRequestsController.h"
 
 #include "common/GameState.h"
-#include "common/KitchenPointer.h"
+#include "common/SoundEffect.h"
 #include "common/Tags.h"
 #include "platform/input/Collider.h"
 #include "platform/render/Renderer.h"
-#include "presentation/SfxPlayer.h"
 #include "serving/SideRequestMover.h"
 
 namespace {
 // A new drink starts just in front of its dispenser.
 constexpr float kDepthOffset = -1;
 const Vector3 kInHandScale{0.7f, 0.7f, 0.001f};
-constexpr int kTakenSfx = 5;
 }  // namespace
 
 void SideRequestsController::Awake() {
     delayTime = 1;
-    Session().canDeliverSideRequest = false;
+    Session().hand.DropDrink();
     if (needsProcess && !beforeAfterMat.empty())
         if (auto* look = gameObject()->GetComponent<Renderer>()) look->material = beforeAfterMat[0];
 }
@@ -26,8 +24,7 @@ void SideRequestsController::Awake() {
 void SideRequestsController::Update() { ManagePlayerDrag(); }
 
 void SideRequestsController::ManagePlayerDrag() {
-    if (!KitchenPointer::TryPick(ray, hitInfo)) return;
-    if (!KitchenPointer::Accepts(hitInfo, Tags::kSideRequest, *gameObject())) return;
+    if (!press.Pressed(Tags::kSideRequest, *gameObject())) return;
     if (needsProcess) CreateRawSideRequest();
     else CreateSideRequest();
 }
@@ -37,8 +34,7 @@ void SideRequestsController::CreateSideRequest() { CreateInHand(false); }
 void SideRequestsController::CreateRawSideRequest() { CreateInHand(true); }
 
 GameObject* SideRequestsController::Template() const {
-    if (sideReqID < 1 || sideReqID > static_cast<int>(sideRequestsArray.size())) return nullptr;
-    return sideRequestsArray[static_cast<size_t>(sideReqID - 1)].Get();
+    return DispenserPress::TemplateOf(sideRequestsArray, sideReqID);
 }
 
 void SideRequestsController::CreateInHand(bool raw) {
@@ -52,7 +48,7 @@ void SideRequestsController::CreateInHand(bool raw) {
     drink->SetName(raw ? tmpl->name() + "-RAW" : tmpl->name());
     drink->SetTag(raw ? Tags::kRawSideRequest : Tags::kDeliverySideRequest);
     if (!raw) {
-        Session().canDeliverSideRequest = true;
+        Session().hand.TakeDrink();
         // A ready drink in hand is never picked again; a raw one is picked out
         // of the coffee maker once brewed.
         if (auto* collider = drink->GetComponent<Collider>()) collider->enabled = false;
@@ -65,9 +61,9 @@ void SideRequestsController::CreateInHand(bool raw) {
         }
     }
     drink->transform().localScale = kInHandScale;
-    if (RunState().sfxPlayer) RunState().sfxPlayer->PlaySfx(kTakenSfx);
+    PlaySfx(Sfx::kTaken);
     canCreate = false;
-    Session().itemIsInHand = true;
+    Session().hand.TakeItem();
     StartRoutine(Reactivate());
 }
 

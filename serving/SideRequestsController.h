@@ -3,17 +3,17 @@
 // ready drink goes straight to a customer; raw coffee beans go to the coffee
 // maker first. After each drink the dispenser rests for a second.
 //
-// The session's canDeliverSideRequest, which makes waiting customers look for a
+// The hand's canDeliverSideRequest, which makes waiting customers look for a
 // drink in hand, is cleared when a dispenser wakes and set when it hands out a
 // ready drink; the drink clears it again when it is let go.
 #include <string>
 #include <vector>
 
+#include "common/DispenserPress.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Material.h"
-#include "platform/input/Physics.h"
 
 class SideRequestsController : public Behaviour {
 public:
@@ -52,6 +52,5 @@ private:
     // Rest after each drink, seconds of game time.
     float delayTime = 1;
     bool canCreate = true;
-    RaycastHit hitInfo;
-    Ray ray;
+    DispenserPress press;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
+#include "tutorial/TutorialCues.h"
 #include "tutorial/TutorialSteps.h"
 
 namespace {
@@ -28,9 +29,9 @@ void TutorialManager::Awake() {
     // The manager's object is active in every game scene, so these are reset in
     // every game, tutorial or not.
     GameSession& session = Session();
-    session.tutorialManager = this;
-    session.currentTutorialStep = 0;
-    session.tutorialIsFinished = false;
+    session.tutorialManager = Ref<TutorialManager>(this);
+    session.tutorial.Restart();
+    session.events.Listen(this, [this](const GameEvent& event) { Hear(event); });
     SetShown(tutorialPlane, true);
     DisableHelperElements(false, false);
     SetShown(tutorialTextPanel, false);
@@ -41,7 +42,7 @@ void TutorialManager::Start() {
 }
 
 void TutorialManager::UpdateTutorialStep(int step, float delay) {
-    Session().currentTutorialStep = step;
+    Session().tutorial.MoveTo(step);
     Log::Write("currentTutorialStep: " + std::to_string(step));
     switch (step) {
         case 0: StartRoutine(RunTutorialStep_0(delay)); break;
@@ -81,7 +82,7 @@ Routine TutorialManager::PointAtTarget(int step, float delay) {
     co_await Seconds(delay);
     // The plate, the coffee and the last drink end their steps without moving
     // the step on; done before the hint's delay, they need no hint.
-    if (Session().currentTutorialStep == step && timesHidden_ != hiddenBefore) co_return;
+    if (Session().tutorial.currentTutorialStep() == step && timesHidden_ != hiddenBefore) co_return;
     DisableHelperElements(true, true);
     const std::string target = TutorialSteps::TargetOf(step);
     if (GameObject* dest = GameObject::Find(target)) {
@@ -116,11 +117,36 @@ void TutorialManager::DisableHelperElements(bool _tp, bool _finger) {
 }
 
 void TutorialManager::ClickOnTpNextButton() {
-    TutorialManager* instance = Session().tutorialManager.Get();
+    auto* instance = static_cast<TutorialManager*>(Session().tutorialManager.Get());
     if (!instance) return;
     SetShown(instance->tutorialTextPanel, false);
     instance->DisableHelperElements(false, false);
     instance->UpdateTutorialStep(10, 1);
+}
+
+void TutorialManager::Hear(const GameEvent& event) {
+    const GameSession& session = Session();
+    const TutorialCue cue = TutorialCues::For(event, session.tutorial.currentTutorialStep(), session.isTutorial);
+    if (cue.hideHint) DisableHelperElements(false, false);
+    if (cue.nextStep >= 0) UpdateTutorialStep(cue.nextStep, cue.delay);
+    switch (cue.then) {
+        case TutorialCue::Then::kNothing: break;
+        case TutorialCue::Then::kPartOneDone: StartRoutine(LetSecondCustomerInCo()); break;
+        case TutorialCue::Then::kPartTwoDone:
+            Log::Write("<b>Tutorial Part #2 is done</b>");
+            SpawnThirdCustomer();
+            break;
+        case TutorialCue::Then::kTutorialDone:
+            Log::Write("<b>Tutorial is done</b>");
+            FinishIt();
+            break;
+    }
+}
+
+Routine TutorialManager::LetSecondCustomerInCo() {
+    Log::Write("<b>Tutorial Part #1 is done</b>");
+    co_await Seconds(5);
+    Session().isTutorialCustomerPresentInScene = false;
 }
 
 void TutorialManager::SpawnThirdCustomer() { StartRoutine(SpawnThirdCustomerCo()); }
@@ -134,12 +160,12 @@ void TutorialManager::FinishIt() { StartRoutine(FinishItCo()); }
 
 Routine TutorialManager::FinishItCo() {
     co_await Seconds(3);
-    Session().tutorialIsFinished = true;
+    Session().tutorial.Finish();
 }
 
 void TutorialManager::KeepCustomersComing(bool customerInKitchen) {
     const GameSession& session = Session();
-    const bool waiting = session.isTutorialCustomerPresentInScene && !session.tutorialIsFinished;
+    const bool waiting = session.isTutorialCustomerPresentInScene && !session.tutorial.tutorialIsFinished();
     if (customerWatch_.CustomerIsLost(waiting, customerInKitchen, Time::GameTime())) LetCustomerComeAgain();
 }
 
@@ -147,12 +173,12 @@ void TutorialManager::KeepCustomersComing(bool customerInKitchen) {
 // shown: that customer's arrival opens its part's first step as usual.
 void TutorialManager::LetCustomerComeAgain() {
     GameSession& session = Session();
-    const int step = TutorialCustomerWatch::StepThatBringsACustomer(session.currentTutorialStep);
+    const int step = TutorialCustomerWatch::StepThatBringsACustomer(session.tutorial.currentTutorialStep());
     if (step < 0) return;
     SetShown(tutorialTextPanel, false);
     DisableHelperElements(false, false);
-    if (step != session.currentTutorialStep) {
-        session.currentTutorialStep = step;
+    if (step != session.tutorial.currentTutorialStep()) {
+        session.tutorial.MoveTo(step);
         Log::Write("currentTutorialStep: " + std::to_string(step));
     }
     session.isTutorialCustomerPresentInScene = false;

@@ -1,10 +1,11 @@
 #pragma once
-// The tutorial's script keeper: it holds the step in force (the session's
-// currentTutorialStep), so the gameplay code can ask "is this the step where
-// the player should do X?", and shows each step's pointer: after the step's
-// delay the highlight plane moves to the step's target and the finger plays the
-// step's animation ("Finger_Step-N"); step 9 shows the text panel instead.
+// The tutorial's script keeper: it moves the step in force (the session's
+// tutorial progress) as the game reports what the player did, and shows each
+// step's pointer: after the step's delay the highlight plane moves to the
+// step's target and the finger plays the step's animation ("Finger_Step-N"); step 9 shows the text panel instead.
 // Outside the tutorial the manager switches itself off and shows nothing.
+#include "common/GameEvent.h"
+#include "common/TutorialScript.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
@@ -12,7 +13,7 @@
 
 class GameObject;
 
-class TutorialManager : public Behaviour {
+class TutorialManager : public Behaviour, public TutorialScript {
 public:
     // Set by the scene.
     Ref<GameObject> tutorialPlane;      // highlights the target; stays active, only its Renderer is switched
@@ -26,7 +27,7 @@ public:
 
     // Stores and logs the step ("currentTutorialStep: N") and starts its routine
     // with `delay` seconds; a step outside 0 to 11 starts none.
-    void UpdateTutorialStep(int step, float delay);
+    void UpdateTutorialStep(int step, float delay) override;
 
     // Each waits `_d` seconds of game time, then shows the plane and the finger
     // at the step's target (RunTutorialStep_9: the text panel).
@@ -50,17 +51,22 @@ public:
     // The text panel's button: hides the panel and moves on to step 10.
     void ClickOnTpNextButton();
 
+    // What the script does when the game reports something (see TutorialCues).
+    void Hear(const GameEvent& event);
+
+    // Logs that the first part is done and lets the second customer in 5 s from now.
+    Routine LetSecondCustomerInCo();
     // Lets the third tutorial customer in 5 s from now.
     void SpawnThirdCustomer();
     Routine SpawnThirdCustomerCo();
     // Marks the tutorial finished 3 s from now; the game's end check then closes it.
-    void FinishIt();
+    void FinishIt() override;
     Routine FinishItCo();
 
     // Called by the game controller every frame of the tutorial with whether a
     // customer holds a seat: a tutorial customer that left without the script
     // letting the next one in is followed by another (see TutorialCustomerWatch).
-    void KeepCustomersComing(bool customerInKitchen);
+    void KeepCustomersComing(bool customerInKitchen) override;
 
 private:
     Routine PointAtTarget(int step, float delay);

@@ -19,6 +19,7 @@
 #include "platform/prefs/Prefs.h"
 #include "serving/PlateController.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -93,7 +94,7 @@ TEST(InvariantCheckTest, EachRuleBrokenOnPurposeEndsTheFrameWithItsLine) {
          [](GameScene& h) {
              h.StartFreePlay();
              h.Controller()->gameObject()->SetActive(false);
-             Session().totalMoneyMade = -15;
+             SetMoneyMade(Session().wallet, -15);
          },
          "the money made stays below 0 for two frames: -15"},
         {"stored coins below 0",
@@ -156,9 +157,9 @@ TEST(InvariantCheckTest, TheLineNamesTheFrameThatBrokeTheRule) {
 TEST(InvariantCheckTest, MoneyBelowZeroForOneFrameIsNoFault) {
     GameScene h;
     h.StartFreePlay();
-    Session().totalMoneyMade = -15;
+    SetMoneyMade(Session().wallet, -15);
     EXPECT_EQ(CheckedFrames(h, 3), "");
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
 }
 
 TEST(InvariantCheckTest, ARoutineOnAHostThatIsGoneOrAsleepBreaksTheRule) {

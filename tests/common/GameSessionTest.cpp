@@ -10,6 +10,7 @@
 
 #include "common/GameState.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 struct LeftOver {
@@ -36,16 +37,16 @@ TEST_P(GameSessionTest, IsGoneAfterTheNextSceneLoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     LeftOvers, GameSessionTest,
-    ::testing::Values(LeftOver{"a candy in hand", [](GameSession& s) { s.canDeliverCandy = true; },
-                               [](const GameSession& s) { return !s.canDeliverCandy; }},
-                      LeftOver{"a drink in hand", [](GameSession& s) { s.canDeliverSideRequest = true; },
-                               [](const GameSession& s) { return !s.canDeliverSideRequest; }},
-                      LeftOver{"an item in hand", [](GameSession& s) { s.itemIsInHand = true; },
-                               [](const GameSession& s) { return !s.itemIsInHand; }},
-                      LeftOver{"a tutorial step", [](GameSession& s) { s.currentTutorialStep = 7; },
-                               [](const GameSession& s) { return s.currentTutorialStep == 0; }},
-                      LeftOver{"the money made", [](GameSession& s) { s.totalMoneyMade = 480; },
-                               [](const GameSession& s) { return s.totalMoneyMade == 0; }}),
+    ::testing::Values(LeftOver{"a candy in hand", [](GameSession& s) { s.hand.TakeCandy(); },
+                               [](const GameSession& s) { return !s.hand.canDeliverCandy(); }},
+                      LeftOver{"a drink in hand", [](GameSession& s) { s.hand.TakeDrink(); },
+                               [](const GameSession& s) { return !s.hand.canDeliverSideRequest(); }},
+                      LeftOver{"an item in hand", [](GameSession& s) { s.hand.TakeItem(); },
+                               [](const GameSession& s) { return !s.hand.itemIsInHand(); }},
+                      LeftOver{"a tutorial step", [](GameSession& s) { s.tutorial.MoveTo(7); },
+                               [](const GameSession& s) { return s.tutorial.currentTutorialStep() == 0; }},
+                      LeftOver{"the money made", [](GameSession& s) { SetMoneyMade(s.wallet, 480); },
+                               [](const GameSession& s) { return s.wallet.totalMoneyMade() == 0; }}),
     [](const ::testing::TestParamInfo<LeftOver>& info) {
         std::string name;
         for (char c : info.param.what)

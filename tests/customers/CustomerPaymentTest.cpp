@@ -100,10 +100,10 @@ TEST_F(CustomerPaymentTest, TheTipIsThePatienceLeftSinceCreationRoundedHalfToEve
         h.StepExact(row.atSixtyFourths - now);
         now = row.atSixtyFourths;
         ASSERT_FALSE(row.customer->isLeaving);
-        const int before = Session().totalMoneyMade;
+        const int before = Session().wallet.totalMoneyMade();
         row.customer->ReceiveOrder(kPlainBurger);
         const int payment = 15 + row.tip;
-        EXPECT_EQ(Session().totalMoneyMade - before, payment) << now / 64.0 << " s";
+        EXPECT_EQ(Session().wallet.totalMoneyMade() - before, payment) << now / 64.0 << " s";
         EXPECT_TRUE(HasLine("FinalMoney: 15/0/" + std::to_string(row.tip) + "/0")) << now / 64.0 << " s";
         EXPECT_TRUE(HasLine("FinalMoney: " + std::to_string(payment)));
         EXPECT_EQ(row.customer->patience.moodIndex, 2);
@@ -135,7 +135,7 @@ TEST_F(CustomerPaymentTest, AnImpatientCustomerPaysTheSameWithoutTheHappyEffect)
     h.StepExact(20 * kPerSecond);
     ASSERT_LT(c->patience.currentCustomerPatience, c->patience.customerPatience * 0.5f);
     c->ReceiveOrder(kPlainBurger);
-    EXPECT_EQ(Session().totalMoneyMade, 15 + 10);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 15 + 10);
     h.StepExact(kPerSecond);
     EXPECT_EQ(GameObject::Find("VisualGfx"), nullptr);
     EXPECT_FALSE(h.Played(4));
@@ -166,12 +166,12 @@ TEST_F(CustomerPaymentTest, DrinkThenDishPaysInTheFrameTheDishArrives) {
     EXPECT_TRUE(c->order.sideRequestIsFulfilled);
     EXPECT_FALSE(c->order.sideReq->activeSelf());
     EXPECT_TRUE(h.Played(13));
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
     EXPECT_TRUE(HasLine(c->order.customerName + " received a side-request, ID: 0 - Original request ID was: 0"));
 
     h.StepExact(7 * kPerSecond + kPerSecond / 2 - 1);
     Deliver([c] { c->ReceiveOrder({1, 7, 4, 10}); });  // 12.5 s after creation
-    EXPECT_EQ(Session().totalMoneyMade, 67);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 67);
     EXPECT_TRUE(HasLine("mainOrderPrice: 20 // sideReqPrice: 15"));
     EXPECT_TRUE(HasLine("FinalMoney: 20/15/18/14"));
     EXPECT_TRUE(c->isLeaving);
@@ -184,12 +184,12 @@ TEST_F(CustomerPaymentTest, DishThenDrinkPaysInTheFrameTheDrinkArrives) {
     EXPECT_FALSE(c->order.productImage->transform().GetChild(0)->gameObject()->activeSelf())
         << "the dish is ticked off";
     EXPECT_TRUE(h.Played(13));
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
     EXPECT_FALSE(c->isLeaving);
 
     h.StepExact(10);
     Deliver([c] { c->ReceiveSideRequest(1); });
-    EXPECT_GT(Session().totalMoneyMade, 35);
+    EXPECT_GT(Session().wallet.totalMoneyMade(), 35);
     EXPECT_EQ(c->patience.moodIndex, 2);
     EXPECT_TRUE(c->isLeaving);
 }
@@ -203,7 +203,7 @@ TEST_F(CustomerPaymentTest, AWrongDishIsRefused) {
         Log::Clear();
         c->ReceiveOrder(plate);
         h.StepExact(1);
-        EXPECT_EQ(Session().totalMoneyMade, 0);
+        EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
         EXPECT_EQ(c->patience.moodIndex, 3);
         EXPECT_EQ(Face(c), "glyph:😠");
         EXPECT_EQ(h.EffectsPlayed(), std::vector<int>{1});
@@ -219,7 +219,7 @@ TEST_F(CustomerPaymentTest, TheWrongDrinkIsRefused) {
     EXPECT_TRUE(HasLine("Order is not correct."));
     EXPECT_TRUE(c->isLeaving);
     h.StepExact(2);
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
 }
 
 TEST_F(CustomerPaymentTest, ADrinkOnlyOrderPaysForTheDrinkAlone) {
@@ -233,7 +233,7 @@ TEST_F(CustomerPaymentTest, ADishForADrinkOnlyCustomerIsJudgedButNeverPaid) {
     CustomerController* c = h.SpawnCustomer("Customer-Tutorial-2", kSeat);  // its hidden dish is 1, 2, 5, 4, 10
     c->ReceiveOrder({1, 2, 5, 4, 10});
     h.StepExact(2);
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
     EXPECT_FALSE(c->isLeaving);
     EXPECT_TRUE(h.Played(13));
     c->ReceiveOrder({1});
@@ -265,8 +265,8 @@ TEST_F(CustomerPaymentTest, CandyAndDrinkReachIsTestedOnlyForWaitingCustomersTha
     for (GameObject* o : {candy, drink})
         o->transform().localPosition = thirsty->transform().position() + Vector3(0.3f, 0, 0);
 
-    Session().canDeliverCandy = true;
-    Session().canDeliverSideRequest = true;
+    Session().hand.TakeCandy();
+    Session().hand.TakeDrink();
     h.StepExact(1);
     EXPECT_TRUE(thirsty->reach.isCloseEnoughToCandy);
     EXPECT_TRUE(thirsty->reach.isCloseEnoughToSideRequest);

@@ -60,7 +60,7 @@ TEST_P(CustomerServingTest, CarryingTheRightDishToTheCustomerGetsItPaid) {
 
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->patience.moodIndex, 2);
-    EXPECT_GT(Session().totalMoneyMade, 15);
+    EXPECT_GT(Session().wallet.totalMoneyMade(), 15);
     EXPECT_TRUE(h.Played(2));
 }
 
@@ -69,7 +69,7 @@ TEST_P(CustomerServingTest, TheWrongStackIsRefused) {
     h.Drag(h.PositionOf("serverPlate-1"), customer->transform().position() + Vector3(0, -0.5f, 0), 12);
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->patience.moodIndex, 3);
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
     EXPECT_TRUE(h.Played(1));
 }
 

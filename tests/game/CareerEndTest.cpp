@@ -20,6 +20,7 @@
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/MenuScreens.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 using log_lines::CountOfLine;
@@ -49,7 +50,7 @@ protected:
     // The target is met in the frame that ends `seconds` after load.
     void MeetTargetAt(float seconds, int money = kGoal) {
         StepTo(seconds - kFrame);
-        Session().totalMoneyMade = money;
+        SetMoneyMade(Session().wallet, money);
         h.StepExact(1);
     }
     std::string Label(const std::string& name) { return h.Find(name)->GetComponent<Text>()->text; }
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Passed, CareerProgressAfterWin,
 TEST_F(CareerEnd, RunningOutOfTimeFailsAndLeavesCoinsAndProgressAlone) {
     StartLevel(20);
     StepTo(20 - kFrame);
-    Session().totalMoneyMade = kGoal - 1;
+    SetMoneyMade(Session().wallet, kGoal - 1);
     h.StepExact(1);
     ASSERT_TRUE(Session().gameIsFinished) << "the game ends in the frame its time runs out";
     EXPECT_TRUE(PanelShown());
@@ -144,7 +145,7 @@ TEST_F(CareerEnd, RunningOutOfTimeFailsAndLeavesCoinsAndProgressAlone) {
     EXPECT_EQ(h.EffectsPlayed().back(), 8);
     EXPECT_EQ(h.TimesPlayed(6), 1);
 
-    Session().totalMoneyMade = 900;  // a late payment changes no label and wins nothing
+    SetMoneyMade(Session().wallet, 900);  // a late payment changes no label and wins nothing
     h.StepExact(64);
     EXPECT_EQ(Label("MoneyText"), "$299");
     EXPECT_EQ(Label("EndPanelLabel"), "Out of Time!");

@@ -42,13 +42,14 @@ TEST_P(CareerLevel, IsWonByAQuickCookWithItsOwnDishes) {
 
     QuickCook cook(h);
     ASSERT_TRUE(cook.ServeUntilTheEnd(static_cast<float>(limit) + 5)) << "the level never ended";
-    EXPECT_EQ(TextOf("EndPanelLabel"), "Success!") << "made $" << Session().totalMoneyMade << " of $" << target;
+    EXPECT_EQ(TextOf("EndPanelLabel"), "Success!")
+        << "made $" << Session().wallet.totalMoneyMade() << " of $" << target;
     EXPECT_TRUE(log_lines::HasLine("Wow, You beat the level! :)"));
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kUserLevelAdvance), level) << "the next level opens";
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kPlayerMoney), coins + prize);
     // Seen in the test's output: how close the level runs.
-    std::printf("level %d: $%d of $%d in %.1f of %d s, %zu orders paid\n", level, Session().totalMoneyMade, target,
-                Time::SinceSceneLoad(), limit, log_lines::LinesWith("Order is correct.").size());
+    std::printf("level %d: $%d of $%d in %.1f of %d s, %zu orders paid\n", level, Session().wallet.totalMoneyMade(),
+                target, Time::SinceSceneLoad(), limit, log_lines::LinesWith("Order is correct.").size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, CareerLevel, testing::Range(1, kLevels + 1),

@@ -15,6 +15,7 @@
 #include "platform/render/Text.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/MoneyMade.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(GameGoalTest, ServingTheLevelsTargetWinsItAndMoneyShowsThePayment) {
     EXPECT_EQ(Label(h, "MoneyText"), "$0");
 
     h.Drag(h.PositionOf("serverPlate-2"), customer->transform().position() + Vector3(0, -0.5f, 0), 12);
-    const int paid = Session().totalMoneyMade;
+    const int paid = Session().wallet.totalMoneyMade();
     ASSERT_GT(paid, 0) << "the customer did not pay";
     h.Frames(1);
     EXPECT_EQ(Label(h, "MoneyText"), "$" + std::to_string(paid));
@@ -64,10 +65,10 @@ TEST(GameGoalTest, ServingTheLevelsTargetWinsItAndMoneyShowsThePayment) {
 TEST(GameGoalTest, TheFreePlayGoalIsAnnouncedOnceAndTheGameGoesOn) {
     GameScene h;
     h.StartFreePlay();
-    Session().totalMoneyMade = 9999;
+    SetMoneyMade(Session().wallet, 9999);
     h.Frames(2);
     EXPECT_NE(h.Controller()->endPanelLabelUI->text, "Bravo!");
-    Session().totalMoneyMade = 10000;
+    SetMoneyMade(Session().wallet, 10000);
     h.Seconds(3);
     EXPECT_EQ(CountOfLine("Wow, You beat the goal in freeplay mode. But You can continue... :)"), 1);
     EXPECT_EQ(h.TimesPlayed(7), 1);
@@ -115,7 +116,7 @@ TEST(GameGoalTest, ATutorialThatReachedTheGoalStillEnds) {
     ASSERT_TRUE(Session().isTutorial);
     ASSERT_EQ(Session().requiredBalance, 20);
 
-    Session().totalMoneyMade = 20;  // as the first customer's payment leaves it
+    SetMoneyMade(Session().wallet, 20);  // as the first customer's payment leaves it
     h.Frames(1);
     EXPECT_EQ(CountOfLine("Wow, You beat the goal in freeplay mode. But You can continue... :)"), 1);
     EXPECT_FALSE(Session().gameIsFinished) << "the goal does not end the tutorial";

@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Text.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 64;
@@ -81,7 +82,7 @@ TEST(HeadUpTexts, GoalShowsTheTarget) {
 TEST(HeadUpTexts, MoneyFollowsATrashPenaltyInTheNextFrame) {
     GameScene h;
     h.StartFreePlay();
-    Session().totalMoneyMade = 100;
+    SetMoneyMade(Session().wallet, 100);
     h.Frames(1);
     ASSERT_EQ(Label(h, "MoneyText"), "$100");
 
@@ -89,7 +90,7 @@ TEST(HeadUpTexts, MoneyFollowsATrashPenaltyInTheNextFrame) {
     h.Press(h.PositionOf("serverPlate-1"));
     h.MoveTo(h.PositionOf("TrashBin"), 12);
     h.Release();
-    ASSERT_EQ(Session().totalMoneyMade, 85) << "the plate did not reach the bin";
+    ASSERT_EQ(Session().wallet.totalMoneyMade(), 85) << "the plate did not reach the bin";
     h.Frames(1);
     EXPECT_EQ(Label(h, "MoneyText"), "$85");
 }

@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 using log_lines::FirstLines;
@@ -190,13 +191,13 @@ TEST(MainGameControllerTest, ANewGameForgetsWhatTheLastOneLeft) {
     GameScene h;
     h.Load("Game");
     Session().gameIsFinished = true;
-    Session().totalMoneyMade = 480;
-    Session().totalPenalties = 3;
+    SetMoneyMade(Session().wallet, 525);
+    for (int plate = 0; plate < 3; ++plate) Session().wallet.ChargeForThrowingAway(15);  // $480, 3 penalties
     Session().maxSlotState = 2;
     h.Load("Game");
     EXPECT_FALSE(Session().gameIsFinished);
-    EXPECT_EQ(Session().totalMoneyMade, 0);
-    EXPECT_EQ(Session().totalPenalties, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
+    EXPECT_EQ(Session().wallet.totalPenalties(), 0);
     EXPECT_EQ(Session().maxSlotState, 6);
     EXPECT_EQ(Session().globalTrashLoss, 15);
 }
@@ -205,9 +206,9 @@ TEST(MainGameControllerTest, MoneyBelowZeroReadsZeroAfterTheControllersTick) {
     GameScene h;
     h.Load("Game");
     h.Frames(1);
-    Session().totalMoneyMade = -30;
+    SetMoneyMade(Session().wallet, -30);
     h.Frames(1);
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
 }
 
 struct CameraCase {

@@ -19,6 +19,7 @@
 #include "serving/TrashBinController.h"
 #include "tests/support/ExactDistance.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 constexpr float kReach = 1.1f;
@@ -64,11 +65,11 @@ protected:
 
 TEST_P(BurntDiscard, ThrownAwayOnlyWithinReachOfTheBin) {
     const DiscardCase& c = GetParam();
-    Session().totalMoneyMade = kStartingMoney;  // as if a dish had been paid
+    SetMoneyMade(Session().wallet, kStartingMoney);  // as if a dish had been paid
     ASSERT_NE(DoorLook(0), DoorLook(1)) << "an open door looks unlike a shut one";
     EXPECT_EQ(Door(), DoorLook(0));
     h.Press(burnt->transform().position());
-    ASSERT_TRUE(Session().itemIsInHand) << "the burnt one is picked";
+    ASSERT_TRUE(Session().hand.itemIsInHand()) << "the burnt one is picked";
     h.MoveTo(kHeldAt, 12);
     GameObject* bin = h.Find("TrashBin");
     reach_test::PlaceAt(bin->transform(), burnt->transform().position(), c.distance);
@@ -82,8 +83,8 @@ TEST_P(BurntDiscard, ThrownAwayOnlyWithinReachOfTheBin) {
     EXPECT_EQ(static_cast<bool>(burnt), !c.thrownAway);
     GrillController* grill = Grill();
     if (c.thrownAway) {
-        EXPECT_EQ(Session().totalMoneyMade, kStartingMoney - 15);
-        EXPECT_EQ(Session().totalPenalties, 1);
+        EXPECT_EQ(Session().wallet.totalMoneyMade(), kStartingMoney - 15);
+        EXPECT_EQ(Session().wallet.totalPenalties(), 1);
         EXPECT_TRUE(Log::Contains("totalPenalties: 1"));
         EXPECT_EQ(h.TimesPlayed(14), 1);
         GameObject* text = LossText();
@@ -100,8 +101,8 @@ TEST_P(BurntDiscard, ThrownAwayOnlyWithinReachOfTheBin) {
         // The grill takes the next raw one.
         EXPECT_NE(h.PutOnGrill(kPatty), nullptr);
     } else {
-        EXPECT_EQ(Session().totalMoneyMade, kStartingMoney);
-        EXPECT_EQ(Session().totalPenalties, 0);
+        EXPECT_EQ(Session().wallet.totalMoneyMade(), kStartingMoney);
+        EXPECT_EQ(Session().wallet.totalPenalties(), 0);
         EXPECT_FALSE(Log::Contains("totalPenalties: "));
         EXPECT_EQ(LossText(), nullptr);
         EXPECT_EQ(burnt->transform().parent(), &h.Find("Grill")->transform());
@@ -110,7 +111,7 @@ TEST_P(BurntDiscard, ThrownAwayOnlyWithinReachOfTheBin) {
         EXPECT_FALSE(grill->isEmpty);
         // It can be picked again.
         h.Press(burnt->transform().position());
-        EXPECT_TRUE(Session().itemIsInHand);
+        EXPECT_TRUE(Session().hand.itemIsInHand());
         h.Release();
     }
 }
@@ -129,14 +130,14 @@ TEST(BurntDiscardWhileCarrying, TheBurntOneStaysOnTheGrill) {
     ASSERT_TRUE(burnt);
     h.Seconds(8.5f);
     h.Press(h.PositionOf(h.DispenserName(4)));
-    ASSERT_TRUE(Session().itemIsInHand);
+    ASSERT_TRUE(Session().hand.itemIsInHand());
     h.MoveTo(burnt->transform().position());
     h.MoveTo(h.PointerFor(h.PositionOf("TrashBin")));
     h.Release();
     h.Frames(1);
     ASSERT_TRUE(burnt);
     EXPECT_EQ(burnt->transform().parent(), &h.Find("Grill")->transform());
-    EXPECT_EQ(Session().totalPenalties, 0);
+    EXPECT_EQ(Session().wallet.totalPenalties(), 0);
 }
 
 }  // namespace

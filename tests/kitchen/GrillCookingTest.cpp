@@ -81,7 +81,8 @@ TEST_P(CookingTimeline, CooksAfterThreeSecondsAndBurnsFiveSecondsLater) {
     EXPECT_EQ(Lamp(), LampLook(0)) << "cooking shows the idle look";
     EXPECT_TRUE(Grill()->isOn);
 
-    const float cooked = TimeWhen(h, [&] { return mover->isProcessed; }, 1);
+    const float cooked = TimeWhen(
+        h, [&] { return mover->isProcessed; }, 1);
     EXPECT_GE(cooked - dropped, 3.0f - kFrame / 4);
     EXPECT_LE(cooked - dropped, 3.0f + kFrame * 1.5f);
     EXPECT_EQ(item->tag(), "ingredient");
@@ -94,7 +95,8 @@ TEST_P(CookingTimeline, CooksAfterThreeSecondsAndBurnsFiveSecondsLater) {
     h.Frames(1);
     EXPECT_EQ(Lamp(), LampLook(1));
 
-    const float burnt = TimeWhen(h, [&] { return mover->isOverburned; }, 6);
+    const float burnt = TimeWhen(
+        h, [&] { return mover->isOverburned; }, 6);
     EXPECT_NEAR(burnt - cooked, 5.0f, kFrame * 1.5f);
     EXPECT_EQ(item->tag(), "overburnedIngredient");
     EXPECT_EQ(mover->shape->material, mover->beforeAfterMat.at(2));
@@ -139,18 +141,20 @@ TEST_P(KeepWarmPause, LastsAsLongAsTheCarry) {
     Ref<GameObject> item(OnGrill(h));
     ASSERT_TRUE(item);
     auto* mover = item->GetComponent<ProductMover>();
-    const float cooked = TimeWhen(h, [&] { return mover->isProcessed; }, 4);
+    const float cooked = TimeWhen(
+        h, [&] { return mover->isProcessed; }, 4);
     h.Seconds(2);
 
     // In hand from the press through the last move; the release frame is free.
     h.Press(h.PositionOf(h.DispenserName(1)));
-    ASSERT_TRUE(Session().itemIsInHand);
+    ASSERT_TRUE(Session().hand.itemIsInHand());
     h.MoveTo(kOpenSpot, GetParam().heldFrames - 1);
     ASSERT_FALSE(mover->isOverburned);
     h.Release();
-    ASSERT_FALSE(Session().itemIsInHand);
+    ASSERT_FALSE(Session().hand.itemIsInHand());
 
-    const float burnt = TimeWhen(h, [&] { return mover->isOverburned; }, 6);
+    const float burnt = TimeWhen(
+        h, [&] { return mover->isOverburned; }, 6);
     const float paused = GetParam().heldFrames * kFrame;
     EXPECT_NEAR(burnt - cooked - 5.0f, paused, kFrame * 1.5f);
 }
@@ -166,7 +170,8 @@ int FramesFromCookedToBurnt() {
     twin.StartFreePlay();
     DropOnGrill(twin, kPatty);
     auto* mover = OnGrill(twin)->GetComponent<ProductMover>();
-    TimeWhen(twin, [&] { return mover->isProcessed; }, 4);
+    TimeWhen(
+        twin, [&] { return mover->isProcessed; }, 4);
     int frames = 0;
     while (!mover->isOverburned && frames < 400) {
         twin.Frames(1);
@@ -185,7 +190,8 @@ TEST(GrillDueFrame, TakenUpInTheFrameItWouldBurnItNeverBurns) {
     DropOnGrill(h, kPatty);
     Ref<GameObject> item(OnGrill(h));
     auto* mover = item->GetComponent<ProductMover>();
-    TimeWhen(h, [&] { return mover->isProcessed; }, 4);
+    TimeWhen(
+        h, [&] { return mover->isProcessed; }, 4);
     h.Frames(due - 1);
     ASSERT_FALSE(mover->isOverburned);
     h.Press(h.PositionOf(h.DispenserName(1)));  // the frame it would burn in
@@ -217,7 +223,8 @@ TEST_F(GrillTest, ARawIngredientDroppedOnABurntOneIsDestroyed) {
     DropOnGrill(h, kPatty);
     Ref<GameObject> burnt(OnGrill(h));
     auto* mover = burnt->GetComponent<ProductMover>();
-    TimeWhen(h, [&] { return mover->isOverburned; }, 10);
+    TimeWhen(
+        h, [&] { return mover->isOverburned; }, 10);
 
     h.Press(h.PositionOf(h.DispenserName(kBacon)));
     Ref<GameObject> bacon(h.IngredientInHand());

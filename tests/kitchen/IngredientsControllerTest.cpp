@@ -65,7 +65,7 @@ TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     EXPECT_EQ(mover->factoryID, c.id);
     EXPECT_EQ(mover->needsProcess, c.colliderOn);
     EXPECT_EQ(item->transform().localScale, c.scale);
-    EXPECT_TRUE(Session().itemIsInHand);
+    EXPECT_TRUE(Session().hand.itemIsInHand());
     EXPECT_EQ(h.TimesPlayed(5), 1);
 
     // Carried: lifted above the pointer, in front of the counter, half as big again.
@@ -83,7 +83,7 @@ TEST_P(TakingAnIngredient, PutsOneInHandThatFollowsThePointer) {
     h.Release();
     h.Frames(1);
     EXPECT_FALSE(kept);
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
 }
 
 void PrintTo(const TakenCase& c, std::ostream* out) { *out << c.name << " (ingredient " << c.id << ")"; }
@@ -117,7 +117,7 @@ TEST_F(DispenserTest, AMouseSlidingOntoADispenserTakesNothing) {
     h.Press(kEmptyCounter);
     h.MoveTo(h.PositionOf(h.DispenserName(3)));
     EXPECT_EQ(h.IngredientInHand(), nullptr);
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     h.Release();
 }
 
@@ -147,7 +147,7 @@ TEST_F(DispenserTest, ReArmsOnlyAQuarterOfASecondOfGameTimeAfterGiving) {
 
     h.Press(dispenser);  // 2 frames after the first press
     EXPECT_EQ(h.IngredientInHand(), nullptr);
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     h.Release();
 
     // A paused game holds the re-arm.
@@ -202,7 +202,7 @@ TEST(DispenserBeforeTheStart, GivesNothingDuringTheCountdown) {
     ASSERT_FALSE(Session().gameIsStarted);
     h.Press(h.PositionOf(h.DispenserName(1)));
     EXPECT_EQ(h.IngredientInHand(), nullptr);
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     h.Release();
 }
 

@@ -199,7 +199,7 @@ protected:
 TEST_F(SecondDragTest, ACookedIngredientIsCarriedFromTheGrillToAPlate) {
     GameObject* grillObject = h.Find("Grill");
     h.Press(cooked->transform().position());
-    EXPECT_TRUE(Session().itemIsInHand);
+    EXPECT_TRUE(Session().hand.itemIsInHand());
     h.MoveTo(h.PointerFor(h.PositionOf("serverPlate-1")));
     h.Release();
     PlateController* plate = h.Plate("serverPlate-1");
@@ -249,7 +249,7 @@ TEST_F(SecondDragTest, CannotBePickedWhileItsNearestPlateIsFull) {
     ASSERT_TRUE(h.Plate("serverPlate-1")->deliveryQueueIsFull);
     // Plate 1 is the one nearest to the grill.
     h.Press(cooked->transform().position());
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     h.Release();
     EXPECT_EQ(cooked->transform().parent(), &h.Find("Grill")->transform());
 }
@@ -285,16 +285,16 @@ void StartTutorialWithItsFirstCustomer(GameScene& h) {
 TEST_P(TutorialRequests, FollowTheStepAndTheIngredient) {
     GameScene h;
     StartTutorialWithItsFirstCustomer(h);
-    Session().currentTutorialStep = GetParam().step;
+    Session().tutorial.MoveTo(GetParam().step);
     Log::Clear();
     h.PutOnPlate(GetParam().id, "serverPlate-1");
     ASSERT_EQ(h.Plate("serverPlate-1")->deliveryQueueItems, 1);
     if (GetParam().askedStep < 0) {
         EXPECT_FALSE(Log::Contains("currentTutorialStep: "));
-        EXPECT_EQ(Session().currentTutorialStep, GetParam().step);
+        EXPECT_EQ(Session().tutorial.currentTutorialStep(), GetParam().step);
     } else {
         EXPECT_TRUE(Log::Contains("currentTutorialStep: " + std::to_string(GetParam().askedStep)));
-        EXPECT_EQ(Session().currentTutorialStep, GetParam().askedStep);
+        EXPECT_EQ(Session().tutorial.currentTutorialStep(), GetParam().askedStep);
     }
 }
 
@@ -314,9 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TutorialGrillRequest, ARawPattyOnTheGrillAtStep1AsksForStep2) {
     GameScene h;
     StartTutorialWithItsFirstCustomer(h);
-    Session().currentTutorialStep = 1;
+    Session().tutorial.MoveTo(1);
     ASSERT_NE(h.PutOnGrill(2), nullptr);
-    EXPECT_EQ(Session().currentTutorialStep, 2);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 2);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "presentation/GameSounds.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 using log_lines::CountOfLine;
@@ -206,10 +207,10 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         else Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
         h.Load("Game");
         h.Seconds(8);
-        Session().totalMoneyMade = 120;
+        SetMoneyMade(Session().wallet, 120);
         const std::string mode = Session().gameMode;
         const int goal = Session().requiredBalance;
-        const PauseManager* before = Session().pauseManager.Get();
+        const GamePause* before = Session().pauseManager.Get();
         const std::map<std::string, PrefValue> stored = h.prefs().All();
         Log::Clear();
         h.audio().calls.clear();
@@ -238,7 +239,7 @@ TEST_F(PauseTest, RestartPlaysTheSameGameAgainFromTheStart) {
         EXPECT_EQ(Session().gameMode, mode);
         EXPECT_EQ(Session().requiredBalance, goal);
         EXPECT_EQ(Session().isTutorial, row.tutorial);
-        EXPECT_EQ(Session().totalMoneyMade, 0);
+        EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
         EXPECT_EQ(Session().gameIsStarted, row.tutorial);
         EXPECT_TRUE(h.Customers().empty());
         EXPECT_LT(Time::SinceSceneLoad(), 0.05f);

@@ -81,8 +81,8 @@ TEST_P(CandyTest, WithNoStockTheIconIsDimmedTheLabelReadsX0AndNothingIsTaken) {
 
     CarryCandy(Dispenser() + Vector3{0, 1, 0});
     EXPECT_EQ(CandyInHand(), nullptr);
-    EXPECT_FALSE(Session().itemIsInHand);
-    EXPECT_FALSE(Session().canDeliverCandy);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
+    EXPECT_FALSE(Session().hand.canDeliverCandy());
     EXPECT_FALSE(h.Played(5));
     h.Release();
 }
@@ -104,15 +104,15 @@ TEST_P(CandyTest, ATakenCandyFollowsThePointerAndSaysItIsInHand) {
     EXPECT_EQ(at.z, -0.5f);
     EXPECT_EQ(candy->transform().localScale, (Vector3{1.1f, 1.1f, 0.001f}));
     EXPECT_FALSE(candy->GetComponent<Collider>()->enabled);
-    EXPECT_TRUE(Session().itemIsInHand);
-    EXPECT_TRUE(Session().canDeliverCandy);
+    EXPECT_TRUE(Session().hand.itemIsInHand());
+    EXPECT_TRUE(Session().hand.canDeliverCandy());
     EXPECT_EQ(h.TimesPlayed(5), 1);
 
     Ref<GameObject> kept(candy);
     h.Release();
     h.Frames(1);
     EXPECT_FALSE(kept) << "a candy let go of is gone";
-    EXPECT_FALSE(Session().canDeliverCandy);
+    EXPECT_FALSE(Session().hand.canDeliverCandy());
 }
 
 struct HandOver {
@@ -226,7 +226,7 @@ TEST_P(CandyTest, NoCandyIsTakenOnceTheGameIsOver) {
     Session().gameIsFinished = true;
     CarryCandy(kAwayFromCustomers);
     EXPECT_EQ(CandyInHand(), nullptr);
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     h.Release();
     EXPECT_EQ(Look(h.world()).countText, "x2");
 }
@@ -300,7 +300,7 @@ TEST_P(CandyInTutorial, ACandyIsGivenWithAnEmptyStockAndTheStoreStaysAtZero) {
     h.Release();
 
     EXPECT_TRUE(HasLine(customer->gameObject()->name() + " received a candy!"));
-    EXPECT_EQ(Session().currentTutorialStep, c.stepAfter);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), c.stepAfter);
     h.Frames(1);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kAvailableCandy, -1), 0);
     EXPECT_EQ(Controller()->availableCandy, 0);

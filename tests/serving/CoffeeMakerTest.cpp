@@ -155,8 +155,8 @@ TEST_P(CoffeeMakerTest, BrewedCoffeeLetGoAwayFromEveryCustomerGoesBackAndCanBeCa
         EXPECT_NEAR(at.x, away.x, 0.01f);
         EXPECT_NEAR(at.y, away.y + kDrinkLift, 0.01f);
         EXPECT_EQ(coffee->tag(), "deliverySideRequest");
-        EXPECT_TRUE(Session().canDeliverSideRequest);
-        EXPECT_TRUE(Session().itemIsInHand);
+        EXPECT_TRUE(Session().hand.canDeliverSideRequest());
+        EXPECT_TRUE(Session().hand.itemIsInHand());
 
         h.Release();
         EXPECT_EQ(coffee->transform().parent(), &h.Find("CoffeeMaker")->transform());
@@ -164,7 +164,7 @@ TEST_P(CoffeeMakerTest, BrewedCoffeeLetGoAwayFromEveryCustomerGoesBackAndCanBeCa
         EXPECT_NEAR(coffee->transform().position().y, home.y, 1e-4f);
         EXPECT_NEAR(coffee->transform().position().z, home.z, 1e-4f);
         EXPECT_EQ(coffee->tag(), "sideRequest");
-        EXPECT_FALSE(Session().canDeliverSideRequest);
+        EXPECT_FALSE(Session().hand.canDeliverSideRequest());
         EXPECT_FALSE(Machine()->isEmpty);
         h.Frames(2);
     }
@@ -179,7 +179,7 @@ TEST_P(CoffeeMakerTest, WithNobodyInTheRestaurantCarriedCoffeeIsThrownAwayAndThe
     h.Frames(1);
     EXPECT_FALSE(coffee);
     EXPECT_TRUE(Machine()->isEmpty);
-    EXPECT_FALSE(Session().canDeliverSideRequest);
+    EXPECT_FALSE(Session().hand.canDeliverSideRequest());
 
     EXPECT_NE(PutBeansIn(h), nullptr) << "the freed machine takes new beans";
     EXPECT_EQ(h.TimesPlayed(kBrewingSfx), 2);

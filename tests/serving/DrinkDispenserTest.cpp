@@ -46,8 +46,8 @@ TEST_P(DrinkTaken, FromItsDispenserInTheHand) {
     EXPECT_EQ(drink->GetComponent<SideRequestMover>()->sideReqID, c.id);
     EXPECT_EQ(drink->GetComponent<SideRequestMover>()->needsProcess, !c.deliverable);
     EXPECT_EQ(drink->GetComponent<Collider>()->enabled, !c.deliverable) << "only raw drinks are picked again";
-    EXPECT_EQ(Session().canDeliverSideRequest, c.deliverable);
-    EXPECT_TRUE(Session().itemIsInHand);
+    EXPECT_EQ(Session().hand.canDeliverSideRequest(), c.deliverable);
+    EXPECT_TRUE(Session().hand.itemIsInHand());
     EXPECT_EQ(h.TimesPlayed(kTakenSfx), 1);
     // It follows the pointer at the template's size, lifted above it.
     EXPECT_NEAR(drink->transform().position().x, pointer.x, 0.01f);
@@ -60,8 +60,8 @@ TEST_P(DrinkTaken, FromItsDispenserInTheHand) {
     h.Release();
     h.Frames(1);
     EXPECT_FALSE(kept);
-    EXPECT_FALSE(Session().canDeliverSideRequest);
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.canDeliverSideRequest());
+    EXPECT_FALSE(Session().hand.itemIsInHand());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ TEST_P(DrinkDispenserTest, RestsForOneSecondOfGameTimeAfterADrink) {
     h.Click("Button-Pause");
     h.Seconds(1);
     h.Click("Button-Unpause");
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     h.Seconds(0.05f);
     EXPECT_FALSE(PressGivesADrink());
     h.Seconds(0.1f);
@@ -116,7 +116,7 @@ TEST_P(DrinkDispenserTest, GivesNothingDuringTheCountdown) {
     h.Seconds(2);
     ASSERT_FALSE(Session().gameIsStarted);
     EXPECT_FALSE(PressGivesADrink());
-    EXPECT_FALSE(Session().itemIsInHand);
+    EXPECT_FALSE(Session().hand.itemIsInHand());
     EXPECT_EQ(h.TimesPlayed(kTakenSfx), 0);
 }
 
@@ -136,7 +136,7 @@ TEST_P(DrinkDispenserTest, GivesNothingWhileSomethingIsInHand) {
     h.MoveTo(h.PositionOf(DispenserName(1)), 12);
     h.MoveTo(h.PositionOf(DispenserName(2)), 12);
     EXPECT_TRUE(Drinks().empty());
-    EXPECT_FALSE(Session().canDeliverSideRequest);
+    EXPECT_FALSE(Session().hand.canDeliverSideRequest());
     h.Release();
     h.Seconds(0.5f);
     EXPECT_TRUE(PressGivesADrink()) << "with the hand free again it gives";

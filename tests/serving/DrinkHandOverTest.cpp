@@ -72,7 +72,7 @@ TEST_P(DishAndDrink, ArePaidInTheFrameTheSecondOfThemArrives) {
     });
     ASSERT_EQ(customer->order.customerSideReq, 0);
     for (int id : customer->order.productIngredientsIDs) h.PutOnPlate(id, "serverPlate-1");
-    const int before = Session().totalMoneyMade;
+    const int before = Session().wallet.totalMoneyMade();
 
     for (int part = 0; part < 2; ++part) {
         const bool drink = (part == 0) == c.drinkFirst;
@@ -84,17 +84,17 @@ TEST_P(DishAndDrink, ArePaidInTheFrameTheSecondOfThemArrives) {
             HoldPlateOver(customer);
             ASSERT_TRUE(customer->reach.isCloseEnoughToDelivery);
         }
-        EXPECT_EQ(Session().totalMoneyMade, before) << "paid before the release";
+        EXPECT_EQ(Session().wallet.totalMoneyMade(), before) << "paid before the release";
         h.Release();
         if (part == 0) {
-            EXPECT_EQ(Session().totalMoneyMade, before) << "paid for half the order";
+            EXPECT_EQ(Session().wallet.totalMoneyMade(), before) << "paid for half the order";
             EXPECT_FALSE(customer->isLeaving);
             EXPECT_TRUE(drink ? customer->order.sideRequestIsFulfilled : customer->order.mainOrderIsFulfilled);
             h.Seconds(1.1f);
         }
     }
     // Paid within the release frame of the second part.
-    EXPECT_GE(Session().totalMoneyMade, before + kSaladPrice + kColaPrice);
+    EXPECT_GE(Session().wallet.totalMoneyMade(), before + kSaladPrice + kColaPrice);
     EXPECT_TRUE(customer->isLeaving);
     EXPECT_EQ(customer->patience.moodIndex, 2);
     EXPECT_EQ(log_lines::LastLineStartingWith("mainOrderPrice: "), "mainOrderPrice: 10 // sideReqPrice: 10");
@@ -126,7 +126,7 @@ TEST_F(HandOverTest, AReadyDrinkOutOfEveryCustomersReachIsThrownAwayUnpaid) {
     EXPECT_TRUE(Drinks().empty());
     EXPECT_FALSE(customer->order.sideRequestIsFulfilled);
     EXPECT_FALSE(customer->isLeaving);
-    EXPECT_EQ(Session().totalMoneyMade, 0);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 0);
 }
 
 TEST_F(HandOverTest, BrewedCoffeeCarriedToTheCustomerIsPaidAndFreesTheMachine) {
@@ -142,9 +142,9 @@ TEST_F(HandOverTest, BrewedCoffeeCarriedToTheCustomerIsPaidAndFreesTheMachine) {
     h.Release();
     EXPECT_TRUE(customer->order.sideRequestIsFulfilled);
     EXPECT_TRUE(customer->isLeaving) << "a drink-only order is paid in the frame the drink arrives";
-    EXPECT_GE(Session().totalMoneyMade, 15);
+    EXPECT_GE(Session().wallet.totalMoneyMade(), 15);
     EXPECT_TRUE(Machine()->isEmpty);
-    EXPECT_FALSE(Session().canDeliverSideRequest);
+    EXPECT_FALSE(Session().hand.canDeliverSideRequest());
     EXPECT_TRUE(coffee) << "the coffee lingers a moment";
     EXPECT_EQ(DrinkInMachine(), nullptr) << "but no longer in the machine";
     EXPECT_FALSE(coffee->GetComponent<Collider>()->enabled) << "and cannot be picked again";
@@ -158,13 +158,13 @@ TEST_F(HandOverTest, TheTutorialMovesOnWithTheCoffeeAndEndsWithTheMilk) {
     Session().tutorialManager->UpdateTutorialStep(6, 1);
     // The second customer's arrival brings step 7.
     CustomerController* second = Seated("Customer-Tutorial-2");
-    ASSERT_EQ(Session().currentTutorialStep, 7);
+    ASSERT_EQ(Session().tutorial.currentTutorialStep(), 7);
     Session().isTutorialCustomerPresentInScene = true;
 
     // Beans into the machine at step 7: step 8 at once.
     Ref<GameObject> coffee(PutBeansIn(h));
     ASSERT_TRUE(coffee);
-    EXPECT_EQ(Session().currentTutorialStep, 8);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 8);
     EXPECT_TRUE(HasLine("currentTutorialStep: 8"));
 
     // The brewed coffee served at step 8: part two is done, the third customer may come 5 s later.
@@ -173,7 +173,7 @@ TEST_F(HandOverTest, TheTutorialMovesOnWithTheCoffeeAndEndsWithTheMilk) {
     h.MoveTo(PointerFor(second->transform().position()), 12);
     h.Release();
     EXPECT_TRUE(HasLine("<b>Tutorial Part #2 is done</b>"));
-    EXPECT_EQ(Session().currentTutorialStep, 8);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 8);
     h.Seconds(4.8f);
     EXPECT_TRUE(Session().isTutorialCustomerPresentInScene);
     h.Seconds(0.4f);
@@ -188,7 +188,7 @@ TEST_F(HandOverTest, TheTutorialMovesOnWithTheCoffeeAndEndsWithTheMilk) {
     EXPECT_TRUE(HasLine("<b>Tutorial is done</b>"));
     EXPECT_TRUE(third->order.sideRequestIsFulfilled);
     h.Seconds(2.8f);
-    EXPECT_FALSE(Session().tutorialIsFinished);
+    EXPECT_FALSE(Session().tutorial.tutorialIsFinished());
     h.Seconds(0.4f);
-    EXPECT_TRUE(Session().tutorialIsFinished);
+    EXPECT_TRUE(Session().tutorial.tutorialIsFinished());
 }

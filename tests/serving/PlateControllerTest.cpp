@@ -17,6 +17,7 @@
 #include "presentation/TextMeshController.h"
 #include "serving/TrashBinController.h"
 #include "tests/support/GameScene.h"
+#include "tests/support/MoneyMade.h"
 
 namespace {
 class PlateFixture : public testing::Test {
@@ -103,7 +104,7 @@ TEST_P(PlateTest, IsCarriedSeeThroughAndComesBackWithItsQueue) {
 TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     Serve({1, 4, 3});
     Serve({6, 8}, "serverPlate-3");
-    Session().totalMoneyMade = 40;
+    SetMoneyMade(Session().wallet, 40);
     GameObject* bin = h.Find("TrashBin");
     const Vector3 b = bin->transform().position();
 
@@ -115,8 +116,8 @@ TEST_P(PlateTest, ThrownIntoTheTrashBinItCostsFifteenAndAPenalty) {
     h.Release();
     h.Frames(1);
 
-    EXPECT_EQ(Session().totalMoneyMade, 25);
-    EXPECT_EQ(Session().totalPenalties, 1);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 25);
+    EXPECT_EQ(Session().wallet.totalPenalties(), 1);
     EXPECT_TRUE(Log::Contains("totalPenalties: 1"));
     EXPECT_EQ(h.TimesPlayed(1), 1);
     PlateController* plate = h.Plate("serverPlate-3");
@@ -144,7 +145,7 @@ TEST_P(PlateTest, OutsideTheBinsReachNothingIsThrownAway) {
     EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture,
               bin->GetComponent<TrashBinController>()->state.at(0));  // the door stays shut
     h.Release();
-    EXPECT_EQ(Session().totalPenalties, 0);
+    EXPECT_EQ(Session().wallet.totalPenalties(), 0);
     EXPECT_EQ(h.Plate("serverPlate-3")->deliveryQueueItems, 2);
 }
 
@@ -183,12 +184,12 @@ TEST_P(RightDish, PaysPriceTipAndShopBonus) {
     ASSERT_TRUE(customer->reach.isCloseEnoughToDelivery);
     // Paid in the release frame: set the customer's age then to what the case needs.
     customer->payment.creationTime = NextFrameTime() - (customer->patience.customerPatience - c.patienceLeft);
-    const int before = Session().totalMoneyMade;
+    const int before = Session().wallet.totalMoneyMade();
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is correct."));
     const int payment = price + c.tip + c.bonus;
-    EXPECT_EQ(Session().totalMoneyMade, before + payment);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), before + payment);
     EXPECT_TRUE(Log::Contains("FinalMoney: " + std::to_string(price) + "/0/" + std::to_string(c.tip) + "/" +
                               std::to_string(c.bonus)));
     EXPECT_EQ(customer->patience.moodIndex, 2);
@@ -237,14 +238,14 @@ TEST_P(WrongDish, IsRefusedAndPaysNothing) {
 
     Serve(GetParam().served);
     CarryPlate("serverPlate-1", customer->transform().position());
-    const int before = Session().totalMoneyMade;
+    const int before = Session().wallet.totalMoneyMade();
     Log::Clear();
     h.Release();
 
     EXPECT_TRUE(Log::Contains("Order is not correct."));
     EXPECT_EQ(customer->patience.moodIndex, 3);
     EXPECT_TRUE(customer->isLeaving);
-    EXPECT_EQ(Session().totalMoneyMade, before);
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), before);
     const std::vector<int>& served = GetParam().served;
     for (size_t i = 0; i < served.size(); ++i)
         EXPECT_TRUE(Log::Contains("Delivery Items ID " + std::to_string(i) + " = " + std::to_string(served[i])));

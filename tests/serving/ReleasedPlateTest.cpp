@@ -67,16 +67,16 @@ TEST(ReleasedPlate, DeliveredRightAfterAThrowIsNotCharged) {
     ASSERT_EQ(h.Plate("serverPlate-3")->deliveryQueueItemsContent, (std::vector<int>{3}));
 
     h.Drag(h.PositionOf("serverPlate-3"), h.PositionOf("TrashBin"));
-    ASSERT_EQ(Session().totalPenalties, 1) << "the first plate is thrown away";
+    ASSERT_EQ(Session().wallet.totalPenalties(), 1) << "the first plate is thrown away";
     std::vector<CustomerController*> customers = h.Customers();
     ASSERT_FALSE(customers.empty());
     h.Drag(h.PositionOf("serverPlate-2"), customers.front()->transform().position());
     h.Seconds(0.5f);
     EXPECT_TRUE(Log::Contains("Order is correct."));
     EXPECT_TRUE(log_lines::HasLine("FinalMoney: 46"));
-    EXPECT_EQ(Session().totalPenalties, 1);
+    EXPECT_EQ(Session().wallet.totalPenalties(), 1);
     EXPECT_EQ(log_lines::CountOfLine("totalPenalties: 2"), 0);
-    EXPECT_EQ(Session().totalMoneyMade, 46) << "the throw took the total below 0, raised back to 0";
+    EXPECT_EQ(Session().wallet.totalMoneyMade(), 46) << "the throw took the total below 0, raised back to 0";
 }
 
 // The first customer's cheese sandwich is carried to it while the third

@@ -78,7 +78,7 @@ protected:
             since = Time::GameTime();
             h.Seconds(0.3f);
         }
-        ASSERT_EQ(Session().currentTutorialStep, s.nextStep);
+        ASSERT_EQ(Session().tutorial.currentTutorialStep(), s.nextStep);
         GameObject* target = *s.nextTarget ? GameObject::Find(s.nextTarget) : patty;
         ExpectPointerMovesTo(target, s.nextStep, s.nextDelay, since);
     }
@@ -132,7 +132,7 @@ TEST_P(FirstPart, IsPlayedStepByStepAndBringsTheSecondCustomer) {
     ASSERT_NE(first, nullptr);
     ExpectPointerMovesTo(h.Find("Ingredient-01"), 0, 1, Time::GameTime());
     if (c.extra) h.PutOnPlate(c.extra, kPlate);
-    ASSERT_EQ(Session().currentTutorialStep, 0) << "only the bottom bun moves step 0 on";
+    ASSERT_EQ(Session().tutorial.currentTutorialStep(), 0) << "only the bottom bun moves step 0 on";
     for (const DishStep& s : kFirstDish) {
         Play(s);
         if (HasFatalFailure()) return;
@@ -142,7 +142,7 @@ TEST_P(FirstPart, IsPlayedStepByStepAndBringsTheSecondCustomer) {
     const float handedAt = HandPlate(kPlate, first);
     EXPECT_TRUE(log_lines::HasLine(c.verdict));
     EXPECT_TRUE(log_lines::HasLine("<b>Tutorial Part #1 is done</b>"));
-    EXPECT_EQ(Session().currentTutorialStep, 6);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 6);
     CustomerController* second = NextCustomer(7);
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(Time::GameTime() - handedAt, 5, 2.0f / 60);
@@ -170,7 +170,7 @@ TEST_P(SlowPlayer, WhoWaitsAMinuteAtAStepCanStillFinishIt) {
         EXPECT_GT(first->patience.currentCustomerPatience, 0);
     };
     for (const DishStep& s : kFirstDish) {
-        if (Session().currentTutorialStep == waitAt) waitAMinute();
+        if (Session().tutorial.currentTutorialStep() == waitAt) waitAMinute();
         if (HasFatalFailure()) return;
         Play(s);
         if (HasFatalFailure()) return;
@@ -192,7 +192,7 @@ TEST_F(TutorialPlay, AFirstCustomerWhoLeavesAnywayIsFollowedByAnother) {
     CustomerController* first = FirstCustomerSeated();
     ASSERT_NE(first, nullptr);
     for (size_t i = 0; i < 3; ++i) Play(kFirstDish[i]);
-    ASSERT_EQ(Session().currentTutorialStep, 3);
+    ASSERT_EQ(Session().tutorial.currentTutorialStep(), 3);
     h.PutOnPlate(3, "serverPlate-2");
     HandPlate("serverPlate-2", first);
     EXPECT_FALSE(log_lines::HasLine("<b>Tutorial Part #1 is done</b>"));

@@ -10,7 +10,7 @@
 
 namespace tutorial_pointer {
 namespace {
-TutorialManager& Manager() { return *Session().tutorialManager; }
+TutorialManager& Manager() { return static_cast<TutorialManager&>(*Session().tutorialManager); }
 }  // namespace
 
 bool PlaneShown() {

@@ -34,7 +34,7 @@ protected:
         planeZ = plane.position().z;
     }
 
-    static TutorialManager& Manager() { return *Session().tutorialManager; }
+    static TutorialManager& Manager() { return static_cast<TutorialManager&>(*Session().tutorialManager); }
 
     static void ExpectPlaneParked() {
         EXPECT_FLOAT_EQ(PlanePosition().x, kParked.x);
@@ -68,7 +68,7 @@ TEST_P(EachStep, PointsAtItsTargetOnceItsDelayHasPassed) {
     }
 
     Manager().UpdateTutorialStep(c.step, c.delay);
-    EXPECT_EQ(Session().currentTutorialStep, c.step);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), c.step);
     EXPECT_EQ(LastStepLogged(), c.step);
     h.Seconds(c.delay - 0.05f);
     EXPECT_TRUE(AllHidden()) << "shown before its delay";
@@ -105,7 +105,7 @@ TEST_F(TutorialPointer, StepNineShowsOnlyThePanelAndItsButtonMovesOnToStepTen) {
 
     h.Click("Button-TutorialNext");
     EXPECT_FALSE(TextPanelShown());
-    EXPECT_EQ(Session().currentTutorialStep, 10);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 10);
     EXPECT_EQ(LastStepLogged(), 10);
     h.Seconds(0.9f);
     EXPECT_TRUE(AllHidden()) << "the finger waits for step 10's delay";
@@ -118,7 +118,7 @@ TEST_F(TutorialPointer, StepNineShowsOnlyThePanelAndItsButtonMovesOnToStepTen) {
 TEST_F(TutorialPointer, AStepPastTheScriptIsStoredAndLoggedAndShowsNothing) {
     StartAndHide();
     Manager().UpdateTutorialStep(12, 1);
-    EXPECT_EQ(Session().currentTutorialStep, 12);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 12);
     EXPECT_EQ(LastStepLogged(), 12);
     h.Seconds(3);
     EXPECT_TRUE(AllHidden());
@@ -160,7 +160,7 @@ TEST_F(TutorialPointer, OutsideTheTutorialNothingMoves) {
     h.Seconds(2);
     EXPECT_TRUE(AllHidden());
     EXPECT_EQ(PlanePosition(), before);
-    EXPECT_EQ(Session().currentTutorialStep, 0);
+    EXPECT_EQ(Session().tutorial.currentTutorialStep(), 0);
     EXPECT_EQ(LastStepLogged(), -1);
 }
 

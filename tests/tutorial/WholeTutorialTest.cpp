@@ -88,7 +88,7 @@ protected:
             const bool shown = step == TutorialSteps::kTextPanelStep
                                    ? TextPanelShown()
                                    : FingerShown() && FingerState() == TutorialSteps::FingerStateOf(step);
-            if (shown && Session().currentTutorialStep == step) return true;
+            if (shown && Session().tutorial.currentTutorialStep() == step) return true;
             h.Frames(1);
         }
         return false;
@@ -100,7 +100,7 @@ protected:
             lastSeated = Ref<CustomerController>(c);
             seatedCustomer = lastSeated;
             const CustomerOrder& order = c->order;
-            arrivals.push_back({c->tutorialCustomerID, Session().currentTutorialStep,
+            arrivals.push_back({c->tutorialCustomerID, Session().tutorial.currentTutorialStep(),
                                 order.isOnlyAskingForDrink ? std::vector<int>{} : order.productIngredientsIDs,
                                 order.customerSideReq});
         }
@@ -111,10 +111,11 @@ protected:
     Vector3 WatchTheSweep(int step) {
         h.Frames(kSweepStartFrame);
         EXPECT_EQ(DrawnOverTheFinger(), "") << "step " << step << ": the finger is hidden on its target";
-        const Vector3 start = Session().tutorialManager->finger->transform().position();
+        const Ref<GameObject> finger = static_cast<TutorialManager&>(*Session().tutorialManager).finger;
+        const Vector3 start = finger->transform().position();
         h.Frames(kSweepEndFrame - kSweepStartFrame);
         EXPECT_EQ(DrawnOverTheFinger(), "") << "step " << step << ": the finger is hidden where it points";
-        return Session().tutorialManager->finger->transform().position() - start;
+        return finger->transform().position() - start;
     }
 
     // The world picture drawn over the finger where it stands, or "" when the
@@ -170,7 +171,7 @@ protected:
             if (s.step >= last) break;
             Play(s);
             if (HasFatalFailure()) return false;
-            const bool movedOn = Session().currentTutorialStep == s.step + 1;
+            const bool movedOn = Session().tutorial.currentTutorialStep() == s.step + 1;
             const bool done = *s.doneLine && log_lines::HasLine(s.doneLine);
             if (!movedOn && !done) {
                 ADD_FAILURE() << "step " << s.step << " was done as the finger showed, and nothing came of it";
@@ -242,7 +243,7 @@ TEST_P(QuickPlayer, AStepDoneBeforeItsHintShowsLeavesThePointerHidden) {
     const QuickCase& c = GetParam();
     StartFromTheMenu();
     ASSERT_TRUE(PlayUpTo(c.step));
-    ASSERT_EQ(Session().currentTutorialStep, c.step);
+    ASSERT_EQ(Session().tutorial.currentTutorialStep(), c.step);
     h.Seconds(c.since - kAfterMove);
     h.Press(h.PositionOf(TutorialSteps::TargetOf(c.step)));
     h.MoveTo(seatedCustomer->transform().position());
@@ -251,17 +252,19 @@ TEST_P(QuickPlayer, AStepDoneBeforeItsHintShowsLeavesThePointerHidden) {
     const Step& s = kScript[c.step];
     ASSERT_TRUE(log_lines::HasLine(s.doneLine)) << "not handed over";
     for (int frame = 0; frame < 20 * 60; ++frame) {
-        if (Session().currentTutorialStep != c.step || Session().tutorialIsFinished) return;
+        if (Session().tutorial.currentTutorialStep() != c.step || Session().tutorial.tutorialIsFinished()) return;
         ASSERT_FALSE(PlaneShown() || FingerShown()) << "a hint for the step already done, after " << frame << " frames";
         h.Frames(1);
     }
     ADD_FAILURE() << "the tutorial did not go on";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, QuickPlayer,
-    testing::Values(QuickCase{6, kAfterMove}, QuickCase{8, CoffeeMakerController::processTimer + 0.05f},
-                    QuickCase{11, kAfterMove}),
-    [](const testing::TestParamInfo<QuickCase>& info) { return "Step" + std::to_string(info.param.step); });
+INSTANTIATE_TEST_SUITE_P(Steps, QuickPlayer,
+                         testing::Values(QuickCase{6, kAfterMove},
+                                         QuickCase{8, CoffeeMakerController::processTimer + 0.05f},
+                                         QuickCase{11, kAfterMove}),
+                         [](const testing::TestParamInfo<QuickCase>& info) {
+                             return "Step" + std::to_string(info.param.step);
+                         });
 
 }  // namespace
