@@ -26,7 +26,7 @@ bool PressGives(GameScene& h, const Vector3& at, int framesAfter) {
     const int before = h.TimesPlayed(5);
     h.Frames(framesAfter - 2);
     h.Press(at);
-    const bool gave = Session().itemIsInHand;
+    const bool gave = Session().hand.itemIsInHand();
     h.Release();
     EXPECT_EQ(h.TimesPlayed(5) - before, gave ? 1 : 0) << "the take sound with each take";
     return gave;

@@ -33,11 +33,11 @@ TEST(NextItemInHand, AFingerCarryingSomethingAcrossTheCandyJarTakesNoCandy) {
         const Vector3 jar = h.PositionOf("CandyController");
 
         h.Press(h.PositionOf(dispenser));
-        ASSERT_TRUE(Session().itemIsInHand) << "taken";
+        ASSERT_TRUE(Session().hand.itemIsInHand()) << "taken";
         h.MoveTo(jar, 10);
         h.MoveTo(jar + Vector3{0.1f, 0, 0}, 4);  // the finger keeps moving over the jar
         EXPECT_EQ(GameObject::FindWithTag("deliveryCandy"), nullptr);
-        EXPECT_FALSE(Session().canDeliverCandy);
+        EXPECT_FALSE(Session().hand.canDeliverCandy());
         EXPECT_EQ(h.TimesPlayed(kTakenSfx), 1) << "only the first take sounded";
         h.MoveTo(kAway, 10);
         h.Release();
@@ -70,13 +70,13 @@ TEST(NextItemInHand, CoffeePutBackStaysInTheMachineWhileTheNextThingIsCarried) {
         h.Frames(gap);
 
         h.Press(h.PositionOf("Ingredient-01"));
-        ASSERT_TRUE(Session().itemIsInHand);
+        ASSERT_TRUE(Session().hand.itemIsInHand());
         h.MoveTo(kAway + Vector3{-1, 0.5f, 0}, 8);
         EXPECT_EQ(coffee->transform().parent(), &h.Find("CoffeeMaker")->transform());
         EXPECT_NEAR(coffee->transform().position().x, home.x, 1e-4f);
         EXPECT_NEAR(coffee->transform().position().y, home.y, 1e-4f);
         EXPECT_EQ(coffee->tag(), "sideRequest");
-        EXPECT_FALSE(Session().canDeliverSideRequest) << "no drink is on its way";
+        EXPECT_FALSE(Session().hand.canDeliverSideRequest()) << "no drink is on its way";
         h.Release();
         h.Frames(2);
         ASSERT_TRUE(coffee);
