@@ -27,6 +27,7 @@
 #include "presentation/ButtonStateController.h"
 #include "presentation/CoinReward.h"
 #include "presentation/ComfortSettings.h"
+#include "presentation/HiddenWithoutVibration.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
@@ -92,6 +93,7 @@ void RegisterAudio() {
     ComponentRegistry::Register<MusicPlayer>("MusicPlayer");
     ComponentRegistry::Register<SfxPlayer>("SfxPlayer");
     ComponentRegistry::Register<ButtonStateController>("ButtonStateController");
+    ComponentRegistry::Register<HiddenWithoutVibration>("HiddenWithoutVibration");
 }
 
 // Each scene of the game and its file under assets/scenes/.

@@ -72,7 +72,7 @@ void WriteDumpedPrefs(const Options& o) {
     if (!out) std::cerr << "Could not write the preference dump " << o.dumpPrefs << "\n";
 }
 // The start-up choices of this run, from its options.
-Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
+Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio, VibrationMotor* motor) {
     Boot boot;
     boot.screenWidth = o.screenWidth;
     boot.screenHeight = o.screenHeight;
@@ -80,6 +80,7 @@ Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
     boot.shuffleTicks = o.shuffleTicks;
     boot.prefs = store;
     boot.audio = audio;
+    boot.vibration = motor;
     boot.sceneFiles = SceneFiles(o);
     boot.registerGame = RegisterGame;
     return boot;
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
 
     // Headless runs record their sound; a window plays it once it is open.
     std::unique_ptr<Backend> backend = ChooseBackend(o, OpenStore(o));
-    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, backend->Store(), backend->Audio()));
+    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, backend->Store(), backend->Audio(), backend->Motor()));
     if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });

@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
+#include "presentation/GameVibration.h"
 #include "presentation/SfxPlayer.h"
 #include "tutorial/TutorialManager.h"
 
@@ -132,6 +133,7 @@ void CustomerController::OrderIsIncorrect() {
     Log::Write("Order is not correct.");
     patience.moodIndex = 3;
     PlaySfx(kRefused);
+    GameVibration::OrderRefused();
     StartRoutine(leave());
 }
 

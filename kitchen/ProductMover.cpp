@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
+#include "presentation/GameVibration.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "serving/PlateController.h"
@@ -225,6 +226,7 @@ void ProductMover::Burn() {
     isOverburned = true;
     if (shape && beforeAfterMat.size() > 2) shape->material = beforeAfterMat[2];
     PlaySfx(kBurntSfx);
+    GameVibration::ItemBurnt();
     if (GrillController* onGrill = GrillOf(grill.Get())) {
         onGrill->isOn = true;
         onGrill->isEmpty = false;
