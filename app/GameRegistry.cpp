@@ -28,6 +28,7 @@
 #include "presentation/CoinReward.h"
 #include "presentation/ComfortSettings.h"
 #include "presentation/HiddenWithoutVibration.h"
+#include "presentation/TapToPlaceHighlight.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
@@ -108,6 +109,7 @@ void RegisterScenes() {
 
 void RegisterEffects() {
     ComponentRegistry::Register<CoinReward>("CoinReward");
+    ComponentRegistry::Register<TapToPlaceHighlight>("TapToPlaceHighlight");
     ComponentRegistry::Register<TextMeshController>("TextMeshController");
     ComponentRegistry::Register<TextureScroller>("TextureScroller");
     ComponentRegistry::Register<FastDestroy>("FastDestroy");

@@ -11,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
-#include "platform/input/Input.h"
 #include "presentation/GameVibration.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
@@ -64,7 +63,7 @@ void ProductMover::Start() {
 
 void ProductMover::Update() {
     ChooseTarget();
-    if (Input::GetMouseButton(0) && canGetDragged)
+    if (KitchenPointer::IsHeld() && canGetDragged)
         KitchenPointer::FollowInputPosition(transform(), offsetY, initialScale, scaleUpRatio);
     if (KitchenPointer::IsUp() && !isFinished) {
         transform().localScale = initialScale;

@@ -6,7 +6,6 @@
 #include "common/KitchenPointer.h"
 #include "common/Tags.h"
 #include "customers/CustomerController.h"
-#include "platform/input/Input.h"
 #include "serving/CandyController.h"
 #include "tutorial/TutorialManager.h"
 
@@ -19,7 +18,7 @@ constexpr int kStepAfterCandy = 11;
 void CandyMover::Awake() { canBeDragged = true; }
 
 void CandyMover::Update() {
-    if (Input::GetMouseButton(0) && canBeDragged) FollowInputPosition();
+    if (KitchenPointer::IsHeld() && canBeDragged) FollowInputPosition();
     if (!KitchenPointer::IsUp()) return;
     canBeDragged = false;
     Session().canDeliverCandy = false;
@@ -27,8 +26,8 @@ void CandyMover::Update() {
 }
 
 void CandyMover::FollowInputPosition() {
-    _Pos = KitchenPointer::CarriedPosition(0);
-    transform().SetPosition(_Pos);
+    KitchenPointer::PlaceAtPointer(transform(), 0);
+    _Pos = transform().position();
 }
 
 void CandyMover::CheckCorrectPlacement() {

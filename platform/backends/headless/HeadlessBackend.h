@@ -3,7 +3,8 @@
 // a fixed 1/60 s step that never waits (FixedStepClock); input injected by
 // whoever drives the frames (a script or a test feeds the pointer tracker; the
 // runner's `back` and `focus-lost` act at once); sound calls recorded
-// (RecordingAudioDevice); a phone's vibration motor imitated (ImitatedVibrationMotor); and the frame it is shown kept as the world's draw
+// (RecordingAudioDevice); a phone's vibration motor imitated
+// (ImitatedVibrationMotor); and the frame it is shown kept as the world's draw
 // list, which is built only when someone reads it, so a run nobody looks at
 // builds no picture. It never fails to open.
 #include <memory>
