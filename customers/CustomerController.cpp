@@ -7,6 +7,7 @@
 #include "common/PrefKeys.h"
 #include "common/SeatKeeper.h"
 #include "common/Tags.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -229,6 +230,11 @@ void CustomerController::FreeSeat() {
 
 Routine CustomerController::animate(float _time, Ref<GameObject> _go, float _in, float _out) {
     (void)_time;  // callers pass the game clock; the pop does not depend on it
+    // With reduced motion the bubble and the bar go without their pop and shrink.
+    if (EngineSettings::Current().reducedMotion) {
+        if (_go) _go->SetActive(false);
+        co_return;
+    }
     float t = 0;
     do {
         t += 10 * Time::DeltaTime();

@@ -1,9 +1,11 @@
 #include "presentation/TextureScroller.h"
 
+#include "platform/core/EngineSettings.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 
 void TextureScroller::LateUpdate() {
-    offset += damper * Time::DeltaTime();
+    // With reduced motion the texture stands still.
+    if (!EngineSettings::Current().reducedMotion) offset += damper * Time::DeltaTime();
     if (auto* r = GetComponent<Renderer>()) r->material.mainTextureOffset = {0, offset};
 }
