@@ -15,6 +15,7 @@ bool ClickIfShown(const char* name) {
 }  // namespace
 
 void GoBackOneStep() {
+    if (ClickIfShown("Button-CloseSettings")) return;
     if (ClickIfShown("Button-Unpause")) return;
     if (ClickIfShown("Button-Pause")) return;
     ClickIfShown("Button-LoadMenu");

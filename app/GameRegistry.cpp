@@ -27,6 +27,8 @@
 #include "presentation/ButtonStateController.h"
 #include "presentation/CoinReward.h"
 #include "presentation/ComfortSettings.h"
+#include "presentation/HiddenWithoutVibration.h"
+#include "presentation/TapToPlaceHighlight.h"
 #include "presentation/EnvironmentManager.h"
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
@@ -92,6 +94,7 @@ void RegisterAudio() {
     ComponentRegistry::Register<MusicPlayer>("MusicPlayer");
     ComponentRegistry::Register<SfxPlayer>("SfxPlayer");
     ComponentRegistry::Register<ButtonStateController>("ButtonStateController");
+    ComponentRegistry::Register<HiddenWithoutVibration>("HiddenWithoutVibration");
 }
 
 // Each scene of the game and its file under assets/scenes/.
@@ -106,6 +109,7 @@ void RegisterScenes() {
 
 void RegisterEffects() {
     ComponentRegistry::Register<CoinReward>("CoinReward");
+    ComponentRegistry::Register<TapToPlaceHighlight>("TapToPlaceHighlight");
     ComponentRegistry::Register<TextMeshController>("TextMeshController");
     ComponentRegistry::Register<TextureScroller>("TextureScroller");
     ComponentRegistry::Register<FastDestroy>("FastDestroy");

@@ -67,7 +67,7 @@ int Play(const Options& o, FrameHost& host, PointerTracker& tracker, Recorder* r
 }
 
 // The start-up choices of this run, from its options.
-Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
+Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio, VibrationMotor* motor) {
     Boot boot;
     boot.screenWidth = o.screenWidth;
     boot.screenHeight = o.screenHeight;
@@ -75,6 +75,7 @@ Boot BootFor(const Options& o, PrefStore* store, AudioDevice* audio) {
     boot.shuffleTicks = o.shuffleTicks;
     boot.prefs = store;
     boot.audio = audio;
+    boot.vibration = motor;
     boot.sceneFiles = SceneFiles(o);
     boot.registerGame = RegisterGame;
     return boot;
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> storeMessages;
     // Headless runs record their sound; a window plays it once it is open.
     std::unique_ptr<Backend> backend = ChooseBackend(o, OpenStore(o, storeMessages));
-    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, backend->Store(), backend->Audio()));
+    std::unique_ptr<Engine> engine = StartEngine(BootFor(o, backend->Store(), backend->Audio(), backend->Motor()));
     if (!WritePrefAssignments(o.setPrefs)) return kBadArguments;
     if (o.checkInvariants) InvariantCheck::EndRunOnEmptyFollow();
     Log::SetSink([&o](const std::string& line) { (o.headless ? std::cout : std::cerr) << line << std::endl; });

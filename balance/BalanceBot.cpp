@@ -229,7 +229,8 @@ const SeenPlate* BalanceBot::PlateNamed(const Scene& s, const std::string& name)
     return nullptr;
 }
 
-// Press, a slide over half the drag's time, release, and the rest to settle.
+// Press, a slide over half the drag's time, release, and the rest to settle;
+// with taps, a tap at each end instead, the slide's time apart.
 void BalanceBot::Drag(Vector3 from, Vector3 to) {
     const std::optional<Vector2> start = PointerDriver::ScreenOf(from), end = PointerDriver::ScreenOf(to);
     if (!start || !end) {
@@ -238,6 +239,13 @@ void BalanceBot::Drag(Vector3 from, Vector3 to) {
     }
     const int total = std::max(Frames(pace_.dragSeconds), 3);
     const int slide = std::max(total / 2, 1);
+    if (pace_.taps) {
+        pointer_.Tap(*start);
+        frames_(std::max(slide - 2, 0));
+        pointer_.Tap(*end);
+        frames_(std::max(total - slide - 2, 0));
+        return;
+    }
     pointer_.Press(*start);
     pointer_.MoveTo(*end, slide);
     pointer_.Release();

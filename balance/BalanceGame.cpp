@@ -85,6 +85,7 @@ LevelResult PlayLevel(int level, uint32_t seed, const BalancePace& pace) {
     Table table(seed);
     Prefs::SetInt(PrefKeys::kUserLevelAdvance, level - 1);
     if (pace.candy) Prefs::SetInt(PrefKeys::kAvailableCandy, kBoughtCandy);
+    if (pace.taps) Prefs::SetInt(PrefKeys::kTapToPlaceState, 1);
     LevelResult result;
     result.level = level;
     result.seed = seed;

@@ -10,5 +10,6 @@ std::string BalancePace::Describe() const {
         case Style::DrinksOnly: return std::string("drinks only at ") + pace;
         case Style::Cook: break;
     }
-    return std::string(pace) + (parallel ? " parallel" : " one-at-a-time") + (candy ? ", candy" : "");
+    return std::string(pace) + (parallel ? " parallel" : " one-at-a-time") + (candy ? ", candy" : "") +
+           (taps ? ", taps" : "");
 }

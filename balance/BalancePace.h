@@ -13,6 +13,9 @@ struct BalancePace {
     float readSeconds = 0.5f;  // looking at a new order before acting on it
     bool parallel = false;     // several plates in work at once, or one at a time
     bool candy = false;        // has candy (where the level allows it) and uses it
+    // Plays with tap to place on and never holds a drag: each move is a tap where
+    // the item is taken and a tap where it goes, the drag's time apart.
+    bool taps = false;
     Style style = Style::Cook;
 
     // "1.2 s one-at-a-time", "0.8 s parallel, candy", "drinks only at 0.6 s".

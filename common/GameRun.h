@@ -9,7 +9,8 @@ class GameRun {
 public:
     // Sound effects on; false until the music player is created.
     bool globalSoundState = false;
-    // Nothing changes it; kept for the settings a later version may offer.
+    // A short buzz on a refused order, a burnt item and a win; false until the
+    // music player reads "VibrationState" (the vibration switch flips it too).
     bool globalVibrationState = false;
 
     Ref<MusicSwitch> musicPlayer;

@@ -1,5 +1,6 @@
 #include "common/GameState.h"
 
+#include "common/TapToPlace.h"
 #include "platform/core/Engine.h"
 
 // Both live in the engine's state slots, so they go with the engine that made
@@ -13,5 +14,8 @@ void InstallGameState() {
     engine.ResetState<GameSession>();
     engine.ResetState<GameRun>();
     // Called once the old scene's objects are gone and before the new ones wake.
-    engine.AddSceneLoadListener([](const std::string&) { Engine::Current().ResetState<GameSession>(); });
+    engine.AddSceneLoadListener([](const std::string&) {
+        Engine::Current().ResetState<GameSession>();
+        TapToPlace::Reset();
+    });
 }

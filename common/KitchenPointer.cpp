@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "common/ServingPlate.h"
 #include "common/Tags.h"
+#include "common/TapToPlace.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -48,9 +49,14 @@ void PickNow(PickOfFrame& p) {
 }
 }  // namespace
 
-bool KitchenPointer::IsUp() { return Input::TouchCount() == 0 && !Input::GetMouseButton(0); }
+bool KitchenPointer::IsUp() {
+    return Input::TouchCount() == 0 && !Input::GetMouseButton(0) && !TapToPlace::Waiting();
+}
+
+bool KitchenPointer::IsHeld() { return Input::GetMouseButton(0) || TapToPlace::Waiting(); }
 
 bool KitchenPointer::PickStart(Vector2& screenPoint) {
+    if (TapToPlace::Waiting() || TapToPlace::Aiming()) return false;
     if (Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Moved) {
         screenPoint = Input::GetTouch(0).position;
         return true;
@@ -91,7 +97,7 @@ bool KitchenPointer::Accepts(const RaycastHit& hitInfo, const std::string& tag, 
 Vector3 KitchenPointer::WorldPosition() {
     Camera* cam = Camera::main();
     if (!cam) return {};
-    Vector2 p = Input::MousePosition();
+    Vector2 p = TapToPlace::Waiting() ? TapToPlace::WaitPoint() : Input::MousePosition();
     Vector3 w = cam->ScreenToWorldPoint({p.x, p.y, 0});
     return {w.x, w.y, 0};
 }
@@ -101,7 +107,10 @@ Vector3 KitchenPointer::CarriedPosition(float offsetY) {
     return {w.x, w.y + offsetY, carriedDepth};
 }
 
-void KitchenPointer::PlaceAtPointer(Transform& item, float offsetY) { item.SetPosition(CarriedPosition(offsetY)); }
+void KitchenPointer::PlaceAtPointer(Transform& item, float offsetY) {
+    item.SetPosition(CarriedPosition(offsetY));
+    TapToPlace::Carrying(*item.gameObject());
+}
 
 void KitchenPointer::FollowInputPosition(Transform& item, float offsetY, Vector3 initialScale, float scaleUpRatio) {
     PlaceAtPointer(item, offsetY);

@@ -2,7 +2,8 @@
 // The one pointer every carried thing in the kitchen shares: a finger on a phone
 // or the mouse. Dispensers, movers and plates read it only through these
 // helpers, so that they all agree on when a press may take something, what it
-// hit, where a carried object goes and when it is dropped.
+// hit, where a carried object goes and when it is dropped. With tap to place on,
+// an item a tap took waits as if still held until the next tap (TapToPlace).
 #include <string>
 #include <vector>
 
@@ -18,10 +19,15 @@ public:
     static constexpr Color reachedTint{0.5f, 0.5f, 0.5f, 1};
     static constexpr Color plainTint{1, 1, 1, 1};
 
-    // No touch is down and the primary button is not held: the drop test.
+    // No touch is down and the primary button is not held, and no item waits for
+    // the tap that carries it: the drop test.
     static bool IsUp();
+    // The primary button is held, or an item waits where a tap left it: a carried
+    // item follows the pointer.
+    static bool IsHeld();
     // The screen point a pick goes through in this frame, if any: the first touch
     // while it moves, otherwise the pointer in the frame the primary went down.
+    // None while an item waits or the tap that carries it is down.
     static bool PickStart(Vector2& screenPoint);
     // A ray from the main camera through the point; the first collider hit.
     static bool ScreenPick(Vector2 screenPoint, Ray& ray, RaycastHit& hitInfo);
@@ -30,7 +36,8 @@ public:
     // The hit object carries `tag`, is named like `self` and nothing is in hand.
     static bool Accepts(const RaycastHit& hitInfo, const std::string& tag, const GameObject& self);
 
-    // The pointer mapped into the world by the main camera (z dropped).
+    // The pointer mapped into the world by the main camera (z dropped); where a
+    // tap left it while an item waits.
     static Vector3 WorldPosition();
     // Where a carried object sits: the pointer lifted by offsetY, at carriedDepth.
     static Vector3 CarriedPosition(float offsetY);

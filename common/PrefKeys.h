@@ -41,6 +41,11 @@ inline constexpr const char* kLevelLocation = "levelLocation";
 inline constexpr const char* kLargerTextState = "LargerTextState";
 // int, 1 = nothing bobs, pulses or shakes on its own; 0 (the default when absent) = it does.
 inline constexpr const char* kReducedMotionState = "ReducedMotionState";
+// int, 1 = a short buzz on a refused order, a burnt item and a win; 0 (the default when absent) = none.
+inline constexpr const char* kVibrationState = "VibrationState";
+// int, 1 = a tap on an item and a tap on its target carry it there, besides
+// dragging; 0 (the default when absent) = dragging only.
+inline constexpr const char* kTapToPlaceState = "TapToPlaceState";
 
 // float seconds of the latest win of level `levelId`; absent until won.
 inline std::string LevelKey(int levelId) { return "Level-" + std::to_string(levelId); }

@@ -9,12 +9,14 @@
 #include "common/SoundEffect.h"
 #include "common/StoredCount.h"
 #include "common/Tags.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
+#include "presentation/GameVibration.h"
 
 namespace {
 // Customers leave to the right; past this x they are off the screen.
@@ -116,6 +118,7 @@ void CustomerController::OrderIsIncorrect() {
     Log::Write("Order is not correct.");
     patience.moodIndex = 3;
     Session().events.Announce(GameEventKind::OrderRefused);
+    GameVibration::OrderRefused();
     StartRoutine(leave());
 }
 
@@ -209,6 +212,11 @@ void CustomerController::FreeSeat() {
 
 Routine CustomerController::animate(float _time, Ref<GameObject> _go, float _in, float _out) {
     (void)_time;  // callers pass the game clock; the pop does not depend on it
+    // With reduced motion the bubble and the bar go without their pop and shrink.
+    if (EngineSettings::Current().reducedMotion) {
+        if (_go) _go->SetActive(false);
+        co_return;
+    }
     float t = 0;
     do {
         t += 10 * Time::DeltaTime();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/GameState.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 
@@ -80,8 +81,10 @@ void CustomerPatience::UpdateStageCues(float clock) {
         pulseRestScale_ = t.localScale;
         pulseRestKnown_ = true;
     }
-    // Three throbs a second, on the game clock so a paused game holds still.
-    const float swell = stage == 2 ? 0.18f * std::fabs(std::sin(clock * 3.14159265f * 3)) : 0.0f;
+    // Three throbs a second, on the game clock so a paused game holds still. With
+    // reduced motion the bar holds still; the stage's mark still tells the hurry.
+    const bool throbs = stage == 2 && !EngineSettings::Current().reducedMotion;
+    const float swell = throbs ? 0.18f * std::fabs(std::sin(clock * 3.14159265f * 3)) : 0.0f;
     t.localScale = Vector3(pulseRestScale_.x * (1 + swell), pulseRestScale_.y * (1 + swell), pulseRestScale_.z);
 }
 

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "platform/core/EngineSettings.h"
+
 Vector3 CustomerWalk::Step(Vector3 from, float deltaTime, float bobTime) const {
     Vector3 p = from;
     p.x += deltaTime * customerMoveSpeed;
-    p.y = startingPosition.y + clientOffsetY + std::sin(bobTime * 10) / ySineDivision;
+    // With reduced motion the customer glides at the middle of its bob.
+    const float bob = EngineSettings::Current().reducedMotion ? 0 : std::sin(bobTime * 10) / ySineDivision;
+    p.y = startingPosition.y + clientOffsetY + bob;
     return p;
 }

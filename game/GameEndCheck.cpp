@@ -14,6 +14,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "presentation/GameVibration.h"
 
 namespace {
 constexpr float kOutOfTimeSoundGap = 2;
@@ -69,6 +70,7 @@ void GameEndCheck::WinCareer(MainGameController& c) {
     // clock runs out: that win still earns the lowest star.
     ShowCareerResult(c, "Success!", std::max(1, c.GetLevelStars()));
     PlaySfx(Sfx::kLevelPassed);
+    GameVibration::GameWon();
     // The level map gives no star to a time at or past the limit; the win in the
     // frame the clock runs out earned one, so its time is kept just inside.
     const float limit = static_cast<float>(c.availableTime);
@@ -83,6 +85,7 @@ void GameEndCheck::AnnounceFreeplayGoal(MainGameController& c) {
     SetText(c.endPanelLabelUI, "Bravo!");
     Log::Write("Wow, You beat the goal in freeplay mode. But You can continue... :)");
     PlaySfx(Sfx::kLevelPassed);
+    GameVibration::GameWon();
 }
 
 void GameEndCheck::FinishTutorial(MainGameController& c) {

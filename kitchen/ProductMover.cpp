@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
+#include "presentation/GameVibration.h"
 #include "presentation/TextMeshController.h"
 #include "serving/PlateController.h"
 #include "serving/TrashBinController.h"
@@ -55,7 +56,7 @@ void ProductMover::Start() {
 
 void ProductMover::Update() {
     ChooseTarget();
-    if (Input::GetMouseButton(0) && canGetDragged)
+    if (KitchenPointer::IsHeld() && canGetDragged)
         KitchenPointer::FollowInputPosition(transform(), offsetY, initialScale, scaleUpRatio);
     if (KitchenPointer::IsUp() && !isFinished) {
         transform().localScale = initialScale;
@@ -212,6 +213,7 @@ void ProductMover::Burn() {
     isProcessed = true;
     isOverburned = true;
     if (shape && beforeAfterMat.size() > 2) shape->material = beforeAfterMat[2];
+    GameVibration::ItemBurnt();
     if (GrillController* onGrill = GrillOf(grill.Get())) {
         onGrill->isOn = true;
         onGrill->isEmpty = false;

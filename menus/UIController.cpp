@@ -107,6 +107,16 @@ void UIController::Restart() {
     SceneManager::LoadScene(SceneNames::kGame);
 }
 
+void UIController::OpenSettings() {
+    PlayClick();
+    if (settingsPanel) settingsPanel->SetActive(true);
+}
+
+void UIController::CloseSettings() {
+    PlayClick();
+    if (settingsPanel) settingsPanel->SetActive(false);
+}
+
 void UIController::DisplayPausePanel() { ShowPausePanel(true); }
 
 void UIController::HidePausePanel() { ShowPausePanel(false); }

@@ -1,7 +1,8 @@
 #pragma once
 // The button handlers of a scene's UI: the menu buttons, the way back, and the
-// game scene's pause, resume, restart and leave. Every handler but the two
-// panel ones starts with the click sound (effect 0). A menu button writes what
+// game scene's pause, resume, restart and leave, and the settings panel of the
+// menu and the pause panel. Every handler but the two pause-panel ones starts
+// with the click sound (effect 0). A menu button writes what
 // the next game needs to the store at once and opens its scene a moment later,
 // so the click is heard first. A screen is left once: a tap on a menu button
 // or the way back while a scene is already on its way does nothing at all.
@@ -15,8 +16,13 @@
 
 class UIController : public Behaviour, public GameRestart {
 public:
+    // The settings panel this scene opens (SettingsUI/SettingsPanel); none in the
+    // scenes without one.
+    Ref<GameObject> settingsPanel;
+
     static void Describe(FieldBuilder<UIController>& f) {
-        f.Handler("LoadShop", &UIController::LoadShop)
+        f.Field("settingsPanel", &UIController::settingsPanel)
+            .Handler("LoadShop", &UIController::LoadShop)
             .Handler("LoadCareerMode", &UIController::LoadCareerMode)
             .Handler("LoadFreePlay", &UIController::LoadFreePlay)
             .Handler("LoadTutorial", &UIController::LoadTutorial)
@@ -27,7 +33,9 @@ public:
             .Handler("Unpause", &UIController::Unpause)
             .Handler("Restart", &UIController::Restart)
             .Handler("DisplayPausePanel", &UIController::DisplayPausePanel)
-            .Handler("HidePausePanel", &UIController::HidePausePanel);
+            .Handler("HidePausePanel", &UIController::HidePausePanel)
+            .Handler("OpenSettings", &UIController::OpenSettings)
+            .Handler("CloseSettings", &UIController::CloseSettings);
     }
 
     void Awake() override;
@@ -55,6 +63,11 @@ public:
     // The pause panel is the first child of the object tagged "PausePanelUI".
     void DisplayPausePanel();
     void HidePausePanel();
+
+    // Shows the settings panel over the menu or the pause panel, and hides it
+    // again; a paused game stays paused behind it.
+    void OpenSettings();
+    void CloseSettings();
 
     // Waits `delay` seconds of game time, then loads `sceneToLead`. It ends
     // with this object, so a scene left first is never loaded from here.

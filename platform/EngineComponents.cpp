@@ -4,6 +4,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Vibration.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
@@ -65,5 +66,6 @@ std::unique_ptr<Engine> StartEngine(const Boot& boot) {
     for (const auto& [name, path] : boot.sceneFiles) SceneManager::RegisterSceneFile(name, path);
     Prefs::Use(boot.prefs);
     Audio::SetDevice(boot.audio);
+    Vibration::SetMotor(boot.vibration);
     return engine;
 }

@@ -5,6 +5,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "presentation/ComfortSettings.h"
 #include "presentation/MusicPlayer.h"
 
 void ButtonStateController::Describe(FieldBuilder<ButtonStateController>& f) {
@@ -12,13 +13,16 @@ void ButtonStateController::Describe(FieldBuilder<ButtonStateController>& f) {
         .Field("buttonImage", &ButtonStateController::buttonImage)
         .Field("labelTextUI", &ButtonStateController::labelTextUI)
         .Field("prefsCode", &ButtonStateController::prefsCode)
+        .Field("defaultState", &ButtonStateController::defaultState)
         .Handler("ChangeButtonState", &ButtonStateController::ChangeButtonState)
         .Handler("ChangeSoundState", &ButtonStateController::ChangeSoundState)
-        .Handler("ChangeMusicState", &ButtonStateController::ChangeMusicState);
+        .Handler("ChangeMusicState", &ButtonStateController::ChangeMusicState)
+        .Handler("ChangeVibrationState", &ButtonStateController::ChangeVibrationState)
+        .Handler("ApplyComfortSettings", &ButtonStateController::ApplyComfortSettings);
 }
 
 void ButtonStateController::Start() {
-    currentState = Prefs::GetInt(prefsCode, 1);
+    currentState = Prefs::GetInt(prefsCode, defaultState);
     if (buttonImage) r = buttonImage->GetComponent<Image>();
     ShowState();
 }
@@ -34,6 +38,13 @@ void ButtonStateController::ChangeSoundState() { RunState().globalSoundState = !
 void ButtonStateController::ChangeMusicState() {
     if (RunState().musicPlayer) RunState().musicPlayer->ToggleMusic();
 }
+
+void ButtonStateController::ChangeVibrationState() {
+    RunState().globalVibrationState = !RunState().globalVibrationState;
+}
+
+// Larger text and reduced motion show on the settings panel itself at once.
+void ButtonStateController::ApplyComfortSettings() { ComfortSettings::Apply(); }
 
 void ButtonStateController::ShowState() {
     // A stored value other than 0 or 1 shows as "Off" with no picture change.

@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "common/SoundEffect.h"
 #include "common/Tags.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -35,7 +36,12 @@ Routine CoinReward::MoveCoins() {
 Routine CoinReward::MoveCoinCo(Ref<GameObject> _c) {
     if (!_c) co_return;
     Vector3 start = _c->transform().position();
-    float t = 0;
+    // With reduced motion nothing flies: the coin is at the counter at once.
+    float t = EngineSettings::Current().reducedMotion ? 1 : 0;
+    if (t >= 1 && targetPoint) {
+        const Vector3 goal = targetPoint->transform().position();
+        _c->transform().SetPosition({goal.x, goal.y, start.z});
+    }
     while (t < 1) {
         t += kFlightSpeed * Time::DeltaTime();
         // The counter may move; the coin ends on wherever it is now.

@@ -26,6 +26,8 @@ void MusicPlayer::Awake() {
     }
     RunState().globalSoundState = Prefs::GetInt(PrefKeys::kSoundState) == 1;
     if (Prefs::GetInt(PrefKeys::kMusicState) == 0) ToggleMusic();
+    // Never written at the first launch: absent, the phone stays still.
+    RunState().globalVibrationState = Prefs::GetInt(PrefKeys::kVibrationState) == 1;
 
     Log::Write("MusicPlayer Reporting: ");
     Log::Write(std::string("globalSoundState: ") + (RunState().globalSoundState ? "True" : "False"));

@@ -1,5 +1,6 @@
 #include "presentation/TextMeshController.h"
 
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -30,6 +31,13 @@ void TextMeshController::ShowText() {
 Routine TextMeshController::ScaleUpCo() {
     ShowText();
     Transform& t = transform();
+    // With reduced motion the text shows at its full size where it appeared, for
+    // the drift's second, and never moves.
+    const bool still = EngineSettings::Current().reducedMotion;
+    if (const float grow = kFullSize - t.localScale.x; still && grow > 0) {
+        t.localScale.x += grow;
+        t.localScale.y += grow;
+    }
     // The pop counts frames, so it plays out even while the game is paused.
     while (t.localScale.x < kFullSize) {
         t.localScale.x += kGrowthPerFrame;
@@ -42,7 +50,7 @@ Routine TextMeshController::ScaleUpCo() {
     float left = 2;
     do {
         left -= 2 * Time::DeltaTime();
-        if (Time::DeltaTime() > 0) t.SetPosition(t.position() + Vector3{0, kRisePerDriftFrame, 0});
+        if (!still && Time::DeltaTime() > 0) t.SetPosition(t.position() + Vector3{0, kRisePerDriftFrame, 0});
         if (left <= 0) Destroy(gameObject());
         co_await NextFrame();
     } while (left > 0);

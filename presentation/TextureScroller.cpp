@@ -1,5 +1,6 @@
 #include "presentation/TextureScroller.h"
 
+#include "platform/core/EngineSettings.h"
 #include "platform/core/Time.h"
 #include "platform/render/Renderer.h"
 
@@ -8,6 +9,7 @@ double TextureScroller::NextTickDue() const {
 }
 
 void TextureScroller::LateUpdate() {
-    offset += damper * Time::DeltaTime();
+    // With reduced motion the texture stands still.
+    if (!EngineSettings::Current().reducedMotion) offset += damper * Time::DeltaTime();
     if (auto* r = GetComponent<Renderer>()) r->material.mainTextureOffset = {0, offset};
 }

@@ -4,13 +4,12 @@
 #include "common/KitchenPointer.h"
 #include "customers/CustomerChoice.h"
 #include "customers/CustomerController.h"
-#include "platform/input/Input.h"
 #include "serving/CandyController.h"
 
 void CandyMover::Awake() { canBeDragged = true; }
 
 void CandyMover::Update() {
-    if (Input::GetMouseButton(0) && canBeDragged) FollowInputPosition();
+    if (KitchenPointer::IsHeld() && canBeDragged) FollowInputPosition();
     if (!KitchenPointer::IsUp()) return;
     canBeDragged = false;
     Session().hand.DropCandy();
@@ -18,8 +17,8 @@ void CandyMover::Update() {
 }
 
 void CandyMover::FollowInputPosition() {
-    _Pos = KitchenPointer::CarriedPosition(0);
-    transform().SetPosition(_Pos);
+    KitchenPointer::PlaceAtPointer(transform(), 0);
+    _Pos = transform().position();
 }
 
 void CandyMover::CheckCorrectPlacement() {

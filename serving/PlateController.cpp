@@ -59,8 +59,8 @@ Routine PlateController::CreateDeliveryPackage() {
     // A finger moving over the plate starts this once per tick; the first copy
     // that sees the release puts the plate back, and the others end here.
     while (canDeliverOrder && deliveryQueueItems > 0) {
-        _Pos = KitchenPointer::CarriedPosition(0);
-        transform().SetPosition(_Pos);
+        KitchenPointer::PlaceAtPointer(transform(), 0);
+        _Pos = transform().position();
         isReadyToServe = true;
         SetAlpha(0.5f);
         if (!KitchenPointer::IsUp()) {

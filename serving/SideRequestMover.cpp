@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
-#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "serving/CoffeeMakerController.h"
 
@@ -45,7 +44,7 @@ void SideRequestMover::Awake() {
 
 void SideRequestMover::Update() {
     const bool up = KitchenPointer::IsUp();
-    if (Input::GetMouseButton(0) && canGetDragged) FollowInputPosition();
+    if (KitchenPointer::IsHeld() && canGetDragged) FollowInputPosition();
     if (up && !needsProcess && !isFinished) {
         transform().localScale = kLetGoScale;
         canGetDragged = false;

@@ -53,6 +53,12 @@ mergeInto(LibraryManager.library, {
   bistro_web_audio_master: function (volume) {
     Module.bistro.sound.master(volume);
   },
+  bistro_web_can_vibrate: function () {
+    return Module.bistro.vibration.can() ? 1 : 0;
+  },
+  bistro_web_vibrate: function (milliseconds) {
+    Module.bistro.vibration.vibrate(milliseconds);
+  },
   bistro_web_store_count: function () {
     return Module.bistro.store.count();
   },

@@ -405,6 +405,40 @@
     if (text !== '' && seconds > 0) noticeTimer = setTimeout(function () { notice.hidden = true; }, seconds * 1000);
   }
 
+  // ---- vibration: the Vibration API, on a device with a touch screen to buzz
+  // (desktop browsers offer the call but have no motor behind it)
+  var vibration = {
+    can: function () {
+      return typeof navigator.vibrate === 'function' && (navigator.maxTouchPoints || 0) > 0;
+    },
+    vibrate: function (milliseconds) {
+      window.bistro.vibrated.push(milliseconds);
+      try { navigator.vibrate(milliseconds); } catch (ignored) {}
+    },
+  };
+
+  // ---- a first visit's comfort settings, taken from the browser's own: less
+  // motion when it asks for reduced motion, larger text when its font size is set
+  // above the usual 16 px. Written before the game reads its store, only for
+  // settings the player has never stored.
+  function prefersLargerText() {
+    var px = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    return px >= 16 * 1.2;
+  }
+  function prefersReducedMotion() {
+    return !!(window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+  }
+  function writeComfortDefaults() {
+    var s;
+    try { s = window.localStorage; } catch (e) { return; }
+    if (!s) return;
+    [['LargerTextState', prefersLargerText()], ['ReducedMotionState', prefersReducedMotion()]].forEach(function (d) {
+      var key = 'bistro-rush/' + d[0];
+      try { if (s.getItem(key) === null) s.setItem(key, 'int:' + (d[1] ? 1 : 0)); } catch (ignored) {}
+    });
+  }
+  writeComfortDefaults();
+
   // ---- figures for the browser test and for anyone curious (window.bistro)
   // frameMs: the main-thread time of the latest frames; drawnMs: of those that drew;
   // canvasMs: the part of those spent in the canvas calls. passed: frames passed unrun
@@ -433,6 +467,8 @@
     // The line shown over the game, or '' when none is.
     notice: function () { return notice.hidden ? '' : notice.textContent; },
     log: [],
+    // Every buzz the game asked for, in milliseconds.
+    vibrated: [],
   };
 
   // ---- loading the program: the wasm is fetched here so the bar can show its progress
@@ -476,6 +512,7 @@
       takeEvents: takeEvents,
       takeHidden: takeHidden,
       sound: sound,
+      vibration: vibration,
       store: store,
       notice: showNotice,
       frameDone: frameDone,

@@ -32,6 +32,7 @@ Boot BootFor(const Options& o, Page& page) {
     boot.seed = o.seed;
     boot.prefs = page.backend.Store();
     boot.audio = page.backend.Audio();
+    boot.vibration = page.backend.Motor();
     boot.assetsRoot = "/assets";  // packed into the program at build time
     boot.registerGame = RegisterGame;
     return boot;

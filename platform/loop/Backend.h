@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/VibrationMotor.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/loop/FrameClock.h"
 #include "platform/prefs/PrefStore.h"
@@ -41,6 +42,8 @@ public:
 
     // Never null.
     virtual AudioDevice* Audio() = 0;
+    // The device's vibration motor; null where there is none.
+    virtual VibrationMotor* Motor() { return nullptr; }
     // Where settings and progress are kept; null: the engine's own memory store.
     virtual PrefStore* Store() = 0;
     virtual FrameClock& Clock() = 0;

@@ -1,8 +1,9 @@
 // The shape of the career's difficulty curve in a few games of the balance bot
 // (scripts/balance measures the whole curve): the first mission is won by a
 // slow player serving one plate at a time, the last is lost at a plain pace
-// and three-starred by a fast player working plates in parallel, and nothing
-// is won by doing nothing or by serving drinks only. The bot plays each level
+// and three-starred by a fast player working plates in parallel, a player who
+// only taps (tap to place) wins the first mission too, and nothing is won by
+// doing nothing or by serving drinks only. The bot plays each level
 // from the career map through the pointer; only outcomes are checked.
 #include <gtest/gtest.h>
 
@@ -29,6 +30,12 @@ BalancePace Pace(float drag, bool parallel, Style style = Style::Cook) {
     return p;
 }
 
+// Every move two taps, with tap to place on: no drag is ever held.
+BalancePace Taps(BalancePace p) {
+    p.taps = true;
+    return p;
+}
+
 class BalanceCurve : public testing::TestWithParam<CurvePoint> {};
 
 TEST_P(BalanceCurve, HoldsItsShape) {
@@ -46,6 +53,8 @@ const CurvePoint kCurve[] = {
     {"FastLastMission", "a fast player three-stars the last mission", 12, 2, Pace(0.8f, true), true, 3},
     {"DrinksOnly", "drinks alone never win", 2, 1, Pace(0.6f, true, Style::DrinksOnly), false, 0},
     {"Idle", "doing nothing never wins", 1, 1, Pace(1.2f, false, Style::Idle), false, 0},
+    {"FirstMissionWithTaps", "a player who only taps (tap to place) wins the first mission", 1, 2,
+     Taps(Pace(1.6f, false)), true, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Career, BalanceCurve, testing::ValuesIn(kCurve),

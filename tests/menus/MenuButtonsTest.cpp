@@ -166,15 +166,18 @@ TEST(MenuTest, RestartKeepsTheModeOfTheGame) {
     EXPECT_EQ(h.prefs().All(), before);
 }
 
-// The two switches of the menu and of the pause panel are one setting.
+// The switches of the settings, opened from the menu and from the pause panel, are one setting.
 TEST(MenuTest, TheSwitchesOfThePausePanelAndTheMenuAreTheSameSetting) {
     GameScene h;
     StartApplication(h);
+    h.Click("Button-Settings");
     h.Click("Switch-Sound");
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kSoundState), 0);
     EXPECT_FALSE(RunState().globalSoundState);
+    h.Click("Button-CloseSettings");
     ClickAndWait(h, "Button-LoadFreePlay");
     h.Click("Button-Pause");
+    h.Click("Button-Settings");
     EXPECT_EQ(TextOf("Switch-Sound"), "Off");
     EXPECT_EQ(TextOf("Switch-Music"), "On");
     h.Click("Switch-Music");
@@ -182,7 +185,9 @@ TEST(MenuTest, TheSwitchesOfThePausePanelAndTheMenuAreTheSameSetting) {
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kMusicState), 0);
     EXPECT_EQ(Prefs::GetInt(PrefKeys::kSoundState), 1);
     EXPECT_TRUE(RunState().globalSoundState);
+    h.Click("Button-CloseSettings");
     ClickAndWait(h, "Button-LoadMenuFromGameScene", 0.1f);
+    h.Click("Button-Settings");
     EXPECT_EQ(TextOf("Switch-Sound"), "On");
     EXPECT_EQ(TextOf("Switch-Music"), "Off");
 }

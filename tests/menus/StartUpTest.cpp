@@ -31,8 +31,10 @@ TEST(StartUpTest, AFreshStoreGoesFromInitToTheMenuAfterATenthOfASecond) {
     ASSERT_EQ(ActiveScene(), "Menu");
 
     EXPECT_EQ(TextOf("PlayerCoinsText"), "0");
+    h.Click("Button-Settings");
     EXPECT_EQ(TextOf("Switch-Sound"), "On");
     EXPECT_EQ(TextOf("Switch-Music"), "On");
+    h.Click("Button-CloseSettings");
     ClickAndWait(h, "Button-LoadCareerMode");
     ASSERT_EQ(ActiveScene(), "LevelSelection");
     h.Frames(1);

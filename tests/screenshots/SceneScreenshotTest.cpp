@@ -41,18 +41,7 @@ struct Screen {
 // Test names and messages show the screen by its name.
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
-std::string ScriptsDir() { return std::string(BISTRO_TEST_FIXTURES) + "/../scripts/"; }
-
-// A script of the suite: its runner arguments (the "#! " line) and its lines.
-std::pair<std::string, std::string> SuiteScript(const std::string& file) {
-    std::ifstream in(ScriptsDir() + file);
-    std::string line, args, body;
-    while (std::getline(in, line)) {
-        if (line.rfind("#! ", 0) == 0) args = line.substr(3);
-        else body += line + "\n";
-    }
-    return {args, body};
-}
+using windowed_run::SuiteScript;
 
 // A career level that cannot be won in its few seconds.
 const std::string kShortLevel =

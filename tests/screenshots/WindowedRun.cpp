@@ -19,14 +19,28 @@ std::string Artifacts() {
 }
 
 int Run(const std::string& name, const std::string& args, const std::string& script) {
+    return Run(name, args, script, kWidth, kHeight);
+}
+
+int Run(const std::string& name, const std::string& args, const std::string& script, int width, int height) {
     const std::string scriptPath = Artifacts() + "/" + name + ".script";
     std::ofstream(scriptPath) << script;
     std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(BISTRO_BINARY) +
-                      " --software-renderer --prefs :memory: --screen " + std::to_string(kWidth) + "x" +
-                      std::to_string(kHeight) + " " + args + " --script " + scriptPath + " >" + Artifacts() + "/" +
+                      " --software-renderer --prefs :memory: --screen " + std::to_string(width) + "x" +
+                      std::to_string(height) + " " + args + " --script " + scriptPath + " >" + Artifacts() + "/" +
                       name + ".log 2>&1";
     int raw = std::system(cmd.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+std::pair<std::string, std::string> SuiteScript(const std::string& file) {
+    std::ifstream in(std::string(BISTRO_TEST_FIXTURES) + "/../scripts/" + file);
+    std::string line, args, body;
+    while (std::getline(in, line)) {
+        if (line.rfind("#! ", 0) == 0) args = line.substr(3);
+        else body += line + "\n";
+    }
+    return {args, body};
 }
 
 bool DumpedPosition(const std::string& dump, const std::string& name, float& x, float& y) {

@@ -21,6 +21,7 @@ GameHarness::GameHarness(int screenWidth, int screenHeight, uint32_t seed)
     boot.seed = seed;
     boot.prefs = prefs_.get();
     boot.audio = &audio_;
+    boot.vibration = &vibration_;
     boot.registerGame = RegisterGame;
     engine_ = StartEngine(boot);
 }

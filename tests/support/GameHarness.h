@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PointerDriver.h"
+#include "platform/backends/headless/ImitatedVibrationMotor.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
@@ -48,12 +49,15 @@ public:
     Engine& engine() { return *engine_; }
     MemoryPrefStore& prefs() { return *prefs_; }
     RecordingAudioDevice& audio() { return audio_; }
+    // A phone's motor: it can vibrate unless a test says otherwise (see Vibration::Requests).
+    ImitatedVibrationMotor& vibration() { return vibration_; }
 
 private:
     Vector2 ScreenOf(Vector3 world) const;
     // The store and the device outlive the Engine that uses them.
     std::unique_ptr<MemoryPrefStore> prefs_;
     RecordingAudioDevice audio_;
+    ImitatedVibrationMotor vibration_;
     std::unique_ptr<Engine> engine_;
     PointerTracker tracker_;
     PointerDriver pointer_{tracker_, [this] {

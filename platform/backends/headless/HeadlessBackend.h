@@ -3,13 +3,15 @@
 // a fixed 1/60 s step that never waits (FixedStepClock); input injected by
 // whoever drives the frames (a script or a test feeds the pointer tracker; the
 // runner's `back` and `focus-lost` act at once); sound calls recorded
-// (RecordingAudioDevice); and the frame it is shown kept as the world's draw
+// (RecordingAudioDevice); a phone's vibration motor imitated
+// (ImitatedVibrationMotor); and the frame it is shown kept as the world's draw
 // list, which is built only when someone reads it, so a run nobody looks at
 // builds no picture. It never fails to open.
 #include <memory>
 #include <string>
 
 #include "platform/backends/headless/FixedStepClock.h"
+#include "platform/backends/headless/ImitatedVibrationMotor.h"
 #include "platform/backends/headless/RecordingAudioDevice.h"
 #include "platform/core/DrawList.h"
 #include "platform/loop/Backend.h"
@@ -39,6 +41,7 @@ public:
 
     AudioDevice* Audio() override { return &audio_; }
     RecordingAudioDevice& RecordedAudio() { return audio_; }
+    VibrationMotor* Motor() override { return &motor_; }
     PrefStore* Store() override { return store_.get(); }
     FrameClock& Clock() override { return clock_; }
 
@@ -46,6 +49,7 @@ private:
     int width_, height_;
     std::unique_ptr<PrefStore> store_;
     RecordingAudioDevice audio_;
+    ImitatedVibrationMotor motor_;
     FixedStepClock clock_;
     const World* shown_ = nullptr;
     int framesPresented_ = 0;

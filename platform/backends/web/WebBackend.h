@@ -2,7 +2,8 @@
 // The browser backend. Implements the Backend contract: the page's canvas
 // (WebCanvas), its pointer events (touch and mouse, one finger as the primary
 // pointer) and the back key, the page being hidden (which counts as the player
-// leaving the game), Web Audio (WebAudioDevice), localStorage (WebPrefStore) and
+// leaving the game), Web Audio (WebAudioDevice), the Vibration API
+// (WebVibrationMotor), localStorage (WebPrefStore) and
 // the page's clock (WebClock). The page runs the frames (WebAnimationFrames).
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/backends/web/WebClock.h"
 #include "platform/backends/web/WebPrefStore.h"
+#include "platform/backends/web/WebVibrationMotor.h"
 #include "platform/core/DrawList.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/loop/Backend.h"
@@ -39,6 +41,7 @@ public:
     bool SaveScreenshot(const std::string& pngPath, std::string& error) override;
 
     AudioDevice* Audio() override { return &audio_; }
+    VibrationMotor* Motor() override { return &motor_; }
     PrefStore* Store() override { return &store_; }
     FrameClock& Clock() override { return clock_; }
 
@@ -46,6 +49,7 @@ private:
     WebPrefStore store_;
     WebCanvas canvas_;
     WebAudioDevice audio_;
+    WebVibrationMotor motor_;
     WebClock clock_;
     int width_ = 0, height_ = 0;
     bool backPressed_ = false;

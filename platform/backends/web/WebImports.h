@@ -30,6 +30,11 @@ void bistro_web_audio_stop(int sourceId);
 void bistro_web_audio_volume(int sourceId, float volume);
 void bistro_web_audio_master(float volume);
 
+// ---- vibration (the Vibration API)
+// 1 when the page can make the device vibrate.
+int bistro_web_can_vibrate(void);
+void bistro_web_vibrate(int milliseconds);
+
 // ---- preference store (localStorage)
 int bistro_web_store_count(void);
 // The key and the value of entry `index`, as malloc'd UTF-8 the caller frees;

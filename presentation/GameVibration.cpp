@@ -1,0 +1,16 @@
+#include "presentation/GameVibration.h"
+
+#include "common/GameState.h"
+#include "platform/audio/Vibration.h"
+
+namespace {
+void Buzz(int milliseconds) {
+    if (RunState().globalVibrationState) Vibration::Vibrate(milliseconds);
+}
+}  // namespace
+
+void GameVibration::OrderRefused() { Buzz(kOrderRefusedMs); }
+
+void GameVibration::ItemBurnt() { Buzz(kItemBurntMs); }
+
+void GameVibration::GameWon() { Buzz(kGameWonMs); }

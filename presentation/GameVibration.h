@@ -1,0 +1,18 @@
+#pragma once
+// The short buzzes that tell a player what happened without a look: a refused
+// order, something burnt on the grill, a win. Felt only while the vibration
+// switch is on (RunState().globalVibrationState), on a device that can vibrate.
+// Each outcome has its one call here, made from where the game decides it.
+namespace GameVibration {
+
+// Milliseconds of each buzz: the win is felt longest, a burn barely.
+inline constexpr int kOrderRefusedMs = 80;
+inline constexpr int kItemBurntMs = 50;
+inline constexpr int kGameWonMs = 150;
+
+void OrderRefused();
+void ItemBurnt();
+// A career level passed, or the free-play goal reached.
+void GameWon();
+
+}  // namespace GameVibration
