@@ -1,5 +1,6 @@
 #include "platform/scene_io/SceneJson.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -41,16 +42,23 @@ public:
 };
 
 // Reads at most kMaxSceneFileBytes (and one more, to know the file is too big):
-// a device or a runaway file never fills the memory.
+// a device or a runaway file never fills the memory. It reads a chunk at a time,
+// so a file of a few kilobytes costs a few kilobytes, not the whole limit.
 std::string ReadCapped(const std::string& path, const std::string& shownAs) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw SceneFileError(shownAs + ": this is a folder, not a scene file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneFileError(shownAs + ": the file cannot be opened");
-    std::string text(kMaxSceneFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    constexpr size_t kChunk = size_t{64} << 10;
+    std::string text;
+    while (in && text.size() <= kMaxSceneFileBytes) {
+        const size_t had = text.size();
+        const size_t want = std::min(kChunk, kMaxSceneFileBytes + 1 - had);
+        text.resize(had + want);
+        in.read(text.data() + had, static_cast<std::streamsize>(want));
+        text.resize(had + static_cast<size_t>(in.gcount()));
+    }
     if (text.size() > kMaxSceneFileBytes)
         throw SceneFileError(shownAs + ": the file is larger than " + std::to_string(kMaxSceneFileBytes >> 20) +
                              " MB, too big for a scene file");
