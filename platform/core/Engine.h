@@ -98,7 +98,7 @@ private:
     World* world_ = nullptr;
     LogTail log_;
     std::mt19937 random_;
-    std::vector<SlotEntry> slots_;    // indexed by TypeIds<SlotBase>
+    std::vector<SlotEntry> slots_;   // indexed by TypeIds<SlotBase>
     std::vector<size_t> slotOrder_;  // making order, for destruction
     std::vector<std::function<void(const std::string&)>> sceneLoadListeners_;
 };
