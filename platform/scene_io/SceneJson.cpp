@@ -50,14 +50,12 @@ std::string ReadCapped(const std::string& path, const std::string& shownAs) {
         throw SceneFileError(shownAs + ": this is a folder, not a scene file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneFileError(shownAs + ": the file cannot be opened");
-    constexpr size_t kChunk = size_t{64} << 10;
     std::string text;
+    char chunk[16 << 10];
     while (in && text.size() <= kMaxSceneFileBytes) {
-        const size_t had = text.size();
-        const size_t want = std::min(kChunk, kMaxSceneFileBytes + 1 - had);
-        text.resize(had + want);
-        in.read(text.data() + had, static_cast<std::streamsize>(want));
-        text.resize(had + static_cast<size_t>(in.gcount()));
+        const size_t want = std::min(sizeof chunk, kMaxSceneFileBytes + 1 - text.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        text.append(chunk, static_cast<size_t>(in.gcount()));
     }
     if (text.size() > kMaxSceneFileBytes)
         throw SceneFileError(shownAs + ": the file is larger than " + std::to_string(kMaxSceneFileBytes >> 20) +
