@@ -22,12 +22,15 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstScene.h"
 #include "app/GameRegistry.h"
+#include "common/PrefKeys.h"
 #include "platform/EngineComponents.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/World.h"
 #include "platform/prefs/MemoryPrefStore.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/scene_io/SceneManager.h"
 
 namespace {
@@ -161,11 +164,19 @@ std::vector<DrawList> GameSceneFrames(bool everyPixel, bool allMoving = false) {
         boot.registerGame = RegisterGame;
         std::unique_ptr<Engine> engine = StartEngine(boot);
         World& world = engine->world();
-        SceneManager::LoadNow("Game");
+        Prefs::SetString(PrefKeys::kGameMode, "FREEPLAY");
+        // Opened as a run opens it: without the players from "Init" the game
+        // scene sends the run back to the menu, and these frames would be the menu's.
+        LoadSceneWithPlayers("Game");
         std::vector<DrawList> frames;
         for (int f = 0; f < 1500 + 240; ++f) {
             world.Step(1.0f / 60);
             if (f >= 1500) frames.push_back(world.LastDrawList());
+        }
+        if (SceneManager::ActiveSceneName() != "Game") {
+            std::fprintf(stderr, "RenderBench: the recorded frames are of \"%s\", not of the game\n",
+                         SceneManager::ActiveSceneName().c_str());
+            std::abort();
         }
         return frames;
     }();

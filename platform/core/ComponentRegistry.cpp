@@ -26,6 +26,12 @@ const HandlerInfo* ComponentType::FindHandler(const std::string& handler) const 
     return nullptr;
 }
 
+bool ComponentType::Learn(size_t castId, bool is) const {
+    if (castId >= casts_.size()) casts_.resize(castId + 1, kCastUnknown);
+    casts_[castId] = is ? kCastYes : kCastNo;
+    return is;
+}
+
 const ComponentType* ComponentRegistry::Find(const std::string& name) {
     auto it = tables().byName.find(name);
     return it == tables().byName.end() ? nullptr : it->second;

@@ -1,6 +1,7 @@
 #pragma once
 // The table of component classes a scene file may name: how to make one, which
 // fields the scene sets and which button handlers it offers.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,21 @@ struct ComponentType {
 
     const FieldInfo* FindField(const std::string& field) const;
     const HandlerInfo* FindHandler(const std::string& handler) const;
+
+    // Whether this class is a T, for the T numbered `castId` in TypeIds<ComponentType>:
+    // `isA()` (a dynamic_cast) answers the first time and the answer is kept, so
+    // GetComponent asks each class once, not each component every frame. The
+    // answer is a fact about two C++ classes, the same for every engine and test.
+    template <class IsA>
+    bool Is(size_t castId, IsA isA) const {
+        if (castId < casts_.size() && casts_[castId] != kCastUnknown) return casts_[castId] == kCastYes;
+        return Learn(castId, isA());
+    }
+
+private:
+    enum : uint8_t { kCastUnknown, kCastYes, kCastNo };
+    bool Learn(size_t castId, bool is) const;
+    mutable std::vector<uint8_t> casts_;  // by castId
 };
 
 class ComponentRegistry {

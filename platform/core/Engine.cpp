@@ -54,18 +54,18 @@ uint32_t Engine::NextRandom() { return static_cast<uint32_t>(random_()); }
 
 void Engine::SeedRandom(uint32_t seed) { random_.seed(seed); }
 
-void Engine::AddSlot(std::type_index type, std::unique_ptr<SlotBase> slot) {
-    slots_[type] = std::move(slot);
-    slotOrder_.push_back(type);
+void Engine::AddSlot(size_t id, std::unique_ptr<SlotBase> slot, void* value) {
+    if (id >= slots_.size()) slots_.resize(id + 1);
+    slots_[id] = {std::move(slot), value};
+    slotOrder_.push_back(id);
 }
 
-void Engine::DropSlot(std::type_index type) {
-    auto it = slots_.find(type);
-    if (it == slots_.end()) return;
+void Engine::DropSlot(size_t id) {
+    if (id >= slots_.size() || !slots_[id].owner) return;
     // Out of the table before it goes, so its destructor may make a fresh one.
-    std::unique_ptr<SlotBase> old = std::move(it->second);
-    slots_.erase(it);
-    slotOrder_.erase(std::remove(slotOrder_.begin(), slotOrder_.end(), type), slotOrder_.end());
+    std::unique_ptr<SlotBase> old = std::move(slots_[id].owner);
+    slots_[id].value = nullptr;
+    slotOrder_.erase(std::remove(slotOrder_.begin(), slotOrder_.end(), id), slotOrder_.end());
     old.reset();
 }
 

@@ -14,12 +14,11 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Boot.h"
 #include "platform/core/LogTail.h"
+#include "platform/core/TypeIds.h"
 
 class World;
 
@@ -48,19 +47,22 @@ public:
 
     // The state of type T, made on first use and destroyed with the Engine
     // (slots go in the reverse order of their making, after the World).
+    // A slot is found by its type's number (TypeIds), an index into a vector:
+    // the game asks for its session many times a frame.
     template <class T>
     T& State() {
-        auto it = slots_.find(std::type_index(typeid(T)));
-        if (it != slots_.end()) return *static_cast<T*>(it->second->Get());
+        const size_t id = TypeIds<SlotBase>::Of<T>();
+        if (id < slots_.size() && slots_[id].value) return *static_cast<T*>(slots_[id].value);
         return ResetState<T>();
     }
     // A fresh T in place of the old one (the old one is destroyed first).
     template <class T>
     T& ResetState() {
-        DropSlot(std::type_index(typeid(T)));
+        const size_t id = TypeIds<SlotBase>::Of<T>();
+        DropSlot(id);
         auto slot = std::make_unique<Slot<T>>();
         T& value = slot->value;
-        AddSlot(std::type_index(typeid(T)), std::move(slot));
+        AddSlot(id, std::move(slot), &value);
         return value;
     }
 
@@ -78,15 +80,17 @@ private:
 
     struct SlotBase {
         virtual ~SlotBase() = default;
-        virtual void* Get() = 0;
     };
     template <class T>
     struct Slot : SlotBase {
         T value{};
-        void* Get() override { return &value; }
     };
-    void AddSlot(std::type_index type, std::unique_ptr<SlotBase> slot);
-    void DropSlot(std::type_index type);
+    struct SlotEntry {
+        std::unique_ptr<SlotBase> owner;
+        void* value = nullptr;  // the T inside owner, or null for an empty slot
+    };
+    void AddSlot(size_t id, std::unique_ptr<SlotBase> slot, void* value);
+    void DropSlot(size_t id);
     void Become();
     void ReportLeaks();
     void DestroySlots();
@@ -98,7 +102,7 @@ private:
     LogTail log_;
     std::mt19937 random_;
     uint64_t worldSerials_ = 0;
-    std::unordered_map<std::type_index, std::unique_ptr<SlotBase>> slots_;
-    std::vector<std::type_index> slotOrder_;  // making order, for destruction
+    std::vector<SlotEntry> slots_;   // indexed by TypeIds<SlotBase>
+    std::vector<size_t> slotOrder_;  // making order, for destruction
     std::vector<std::function<void(const std::string&)>> sceneLoadListeners_;
 };

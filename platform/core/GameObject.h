@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ObjectId.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeIds.h"
 
 class GameObject {
 public:
@@ -45,10 +47,17 @@ public:
     T* AddComponent() {
         return static_cast<T*>(Attach(ComponentRegistry::Of<T>().create(), ComponentRegistry::Of<T>()));
     }
+    // The first component that is a T. Each class answers "am I a T?" once
+    // (ComponentType::Is); a component that is no T costs a load and a compare.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        const size_t castId = TypeIds<ComponentType>::Of<T>();
+        for (const auto& c : components_) {
+            Component* raw = c.get();
+            if (!raw->type_->Is(castId, [raw] { return dynamic_cast<T*>(raw) != nullptr; })) continue;
+            if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(raw);
+            else return dynamic_cast<T*>(raw);  // an interface beside Component
+        }
         return nullptr;
     }
     template <class T>

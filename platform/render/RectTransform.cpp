@@ -9,6 +9,16 @@ Rect ScreenArea() {
     const World& w = World::Current();
     return {0, 0, static_cast<float>(w.ScreenWidth()), static_cast<float>(w.ScreenHeight())};
 }
+
+// Every level below the nearest canvas shares that canvas's scale, so it is
+// found once and handed down, not looked for again at each level.
+Rect RectBelowCanvas(const GameObject& object, float scale) {
+    if (object.GetComponent<Canvas>()) return ScreenArea();
+    const Transform* parent = object.transform().parent();
+    const Rect outer = parent ? RectBelowCanvas(*parent->gameObject(), scale) : ScreenArea();
+    const RectTransform* rt = object.GetComponent<RectTransform>();
+    return rt ? rt->Place(outer, scale) : outer;
+}
 }  // namespace
 
 Rect RectTransform::Place(const Rect& parent, float scale) const {
@@ -35,13 +45,7 @@ Rect RectTransform::Place(const Rect& parent, float scale) const {
 
 Rect RectTransform::ScreenRect() const { return RectOf(*gameObject()); }
 
-Rect RectTransform::RectOf(const GameObject& object) {
-    if (object.GetComponent<Canvas>()) return ScreenArea();
-    const Transform* parent = object.transform().parent();
-    Rect outer = parent ? RectOf(*parent->gameObject()) : ScreenArea();
-    const RectTransform* rt = object.GetComponent<RectTransform>();
-    return rt ? rt->Place(outer, ScaleOf(object)) : outer;
-}
+Rect RectTransform::RectOf(const GameObject& object) { return RectBelowCanvas(object, ScaleOf(object)); }
 
 float RectTransform::ScaleOf(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent())

@@ -44,7 +44,8 @@ void MergeParts(Json& doc, std::string& shown, std::vector<std::string>& fileOfO
     const Json& names = doc["include"];
     if (!names.is_array()) throw SceneFileError(shown + ": \"include\" must be a list of part names");
     if (!doc["objects"].is_array()) return;  // the builder reports the shape
-    Json merged = doc["objects"];
+    // The objects are moved, not copied: the documents go once merged.
+    Json merged = std::move(doc["objects"]);
     fileOfObject.assign(merged.size(), shown);
     Json materials = doc.value("materials", Json::object());
     for (const Json& name : names) {
@@ -55,8 +56,8 @@ void MergeParts(Json& doc, std::string& shown, std::vector<std::string>& fileOfO
         const std::string partShown = AssetPaths::Display(file);
         Json part = ReadDocument(file, partShown, "objects", "[...]", false);
         if (!part["objects"].is_array()) throw SceneFileError(partShown + ": \"objects\" must be a list");
-        for (const Json& o : part["objects"]) {
-            merged.push_back(o);
+        for (Json& o : part["objects"]) {
+            merged.push_back(std::move(o));
             fileOfObject.push_back(partShown);
         }
         const Json partMaterials = part.value("materials", Json::object());

@@ -32,6 +32,10 @@ public:
         return entries_.front().value;
     }
 
+    // A new budget (the screen changed size); it applies from the end of this frame.
+    void SetBudget(size_t budgetBytes) { budget_ = budgetBytes; }
+    size_t Budget() const { return budget_; }
+
     // Ends the frame: trims to the budget, oldest first.
     void EndFrame() {
         while (bytes_ > budget_ && !entries_.empty() && entries_.back().lastFrame != frame_) {

@@ -1,19 +1,21 @@
 #include "platform/backends/sdl/PngFile.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+// libpng's simplified interface: it reads any PNG (palette, grey, 16-bit, with
+// or without alpha) straight into 8-bit RGBA, and writes RGBA as it is.
+png_image FreshImage() {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    return image;
+}
 
-bool Fail(std::string& error, const std::string& path, const std::string& why) {
-    error = "Cannot " + why + " " + path + " (SDL: " + SDL_GetError() + ")";
+bool Fail(std::string& error, const std::string& path, const std::string& why, const png_image& image) {
+    error = "Cannot " + why + " " + path + " (" + (image.message[0] ? image.message : "no reason given") + ")";
     return false;
 }
 }  // namespace
@@ -25,24 +27,26 @@ bool PngFile::Save(const std::string& path, const RgbaPicture& picture, std::str
                 std::to_string(picture.width) + "x" + std::to_string(picture.height) + " picture";
         return false;
     }
-    // SDL only reads through the surface here, so lending it the const pixels is safe.
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
-                                                       picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return Fail(error, path, "write");
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0) return Fail(error, path, "write");
+    png_image image = FreshImage();
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), picture.width * 4, nullptr))
+        return Fail(error, path, "write", image);
     return true;
 }
 
 bool PngFile::Load(const std::string& path, RgbaPicture& out, std::string& error) {
-    Surface loaded(IMG_Load(path.c_str()));
-    if (!loaded) return Fail(error, path, "read");
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return Fail(error, path, "read");
-    out.width = rgba->w;
-    out.height = rgba->h;
-    const size_t row = static_cast<size_t>(out.width) * 4;
-    out.rgba.resize(row * out.height);
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < out.height; ++y) std::memcpy(&out.rgba[y * row], pixels + y * rgba->pitch, row);
+    png_image image = FreshImage();
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return Fail(error, path, "read", image);
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return Fail(error, path, "read", image);
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba = std::move(rgba);
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// PNG files, through SDL_image: screenshots go out this way, and tests read them
+// PNG files, through libpng: screenshots go out this way, and tests read them
 // back to check what a player would see.
 #include <string>
 

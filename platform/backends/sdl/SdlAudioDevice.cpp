@@ -1,22 +1,22 @@
 #include "platform/backends/sdl/SdlAudioDevice.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace {
+constexpr int kOutputChannels = 2;
 
-constexpr int kOneShotGroup = 1;
+// The callback runs on SDL's audio thread and holds this lock while it mixes.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
 
-#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
-constexpr bool kMixerHasMasterVolume = true;
-#else
-constexpr bool kMixerHasMasterVolume = false;
-#endif
-
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
+private:
+    SDL_AudioDeviceID device_;
+};
 }  // namespace
 
 bool SdlAudioDevice::Open(std::string& reason) {
@@ -24,59 +24,49 @@ bool SdlAudioDevice::Open(std::string& reason) {
         reason = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        reason = Mix_GetError();
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = kOutputChannels;
+    wanted.samples = 1024;
+    wanted.callback = &SdlAudioDevice::Fill;
+    wanted.userdata = this;
+    // No changes allowed: SDL converts our floats to what the hardware takes, so
+    // the mixer always works at the clips' own rate.
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_QuerySpec(&frequency_, &format_, &channels_);
-    Mix_AllocateChannels(kSourceChannels + kOneShotChannels);
-    Mix_ReserveChannels(kSourceChannels);
-    Mix_GroupChannels(kSourceChannels, kSourceChannels + kOneShotChannels - 1, kOneShotGroup);
-    open_ = true;
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void SdlAudioDevice::Close() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    chunks_.clear();
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);  // the callback has stopped once this returns
+    device_ = 0;
+    for (int channel = 0; channel < mixer_.ChannelCount(); ++channel) mixer_.Stop(channel);
+    sounds_.clear();
     sourceChannels_.clear();
-    sourceVolumes_.clear();
-    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
 }
 
-// Clips are mono floats at 44100 Hz; SDL converts them once to whatever the device took.
-Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
-    const std::string key = clip.name + "#" + std::to_string(clip.samples.size());
-    auto found = chunks_.find(key);
-    if (found != chunks_.end()) return found->second.chunk.get();
-    if (clip.samples.empty()) return nullptr;
+void SdlAudioDevice::Fill(void* self, Uint8* stream, int bytes) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    const size_t frames = static_cast<size_t>(bytes) / (sizeof(float) * kOutputChannels);
+    device->mixer_.Mix(reinterpret_cast<float*>(stream), frames, kOutputChannels);
+}
 
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, AudioClip::kSampleRate, format_, static_cast<Uint8>(channels_),
-                          frequency_) < 0) {
-        std::fprintf(stderr, "Sound \"%s\" cannot be converted for the audio device (SDL: %s)\n", clip.name.c_str(),
-                     SDL_GetError());
-        return nullptr;
-    }
-    Chunk chunk;
-    const int bytes = static_cast<int>(clip.samples.size() * sizeof(float));
-    chunk.samples.resize(static_cast<size_t>(bytes) * std::max(1, cvt.len_mult));
-    std::memcpy(chunk.samples.data(), clip.samples.data(), bytes);
-    cvt.buf = chunk.samples.data();
-    cvt.len = bytes;
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        std::fprintf(stderr, "Sound \"%s\" cannot be converted for the audio device (SDL: %s)\n", clip.name.c_str(),
-                     SDL_GetError());
-        return nullptr;
-    }
-    chunk.samples.resize(cvt.needed ? cvt.len_cvt : bytes);
-    chunk.chunk.reset(Mix_QuickLoad_RAW(chunk.samples.data(), static_cast<Uint32>(chunk.samples.size())));
-    if (!chunk.chunk) return nullptr;
-    return chunks_.emplace(key, std::move(chunk)).first->second.chunk.get();
+// Called with the device unlocked: a clip met for the first time is copied here,
+// and only the channels (under the lock) point into the copy.
+PcmMixer::Sound SdlAudioDevice::SoundFor(const AudioClip& clip) {
+    const std::string key = clip.name + "#" + std::to_string(clip.samples.size());
+    auto found = sounds_.find(key);
+    if (found == sounds_.end()) found = sounds_.emplace(key, clip.samples).first;
+    return {found->second.data(), found->second.size()};
 }
 
 int SdlAudioDevice::ChannelFor(int sourceId) {
@@ -90,50 +80,38 @@ int SdlAudioDevice::ChannelFor(int sourceId) {
     return channel;
 }
 
-void SdlAudioDevice::SetChannelVolume(int channel, float volume) {
-    Mix_Volume(channel, MixerVolume(kMixerHasMasterVolume ? volume : volume * master_));
-}
-
 void SdlAudioDevice::PlaySource(int sourceId, const AudioClip& clip, bool loop, float volume) {
-    if (!open_) return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    int channel = ChannelFor(sourceId);
-    sourceVolumes_[sourceId] = volume;
-    SetChannelVolume(channel, volume);
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (device_ == 0 || clip.samples.empty()) return;
+    const PcmMixer::Sound sound = SoundFor(clip);
+    const int channel = ChannelFor(sourceId);
+    DeviceLock lock(device_);
+    mixer_.Play(channel, sound, loop, volume);
 }
 
 void SdlAudioDevice::StopSource(int sourceId) {
     auto found = sourceChannels_.find(sourceId);
-    if (open_ && found != sourceChannels_.end()) Mix_HaltChannel(found->second);
+    if (device_ == 0 || found == sourceChannels_.end()) return;
+    DeviceLock lock(device_);
+    mixer_.Stop(found->second);
 }
 
 void SdlAudioDevice::SetSourceVolume(int sourceId, float volume) {
-    sourceVolumes_[sourceId] = volume;
-    if (open_) SetChannelVolume(ChannelFor(sourceId), volume);
+    if (device_ == 0) return;
+    const int channel = ChannelFor(sourceId);
+    DeviceLock lock(device_);
+    mixer_.SetVolume(channel, volume);
 }
 
 void SdlAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
-    if (!open_) return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    int channel = Mix_GroupAvailable(kOneShotGroup);
-    if (channel < 0) channel = Mix_GroupOldest(kOneShotGroup);
-    if (channel < 0) return;
-    // The volume is set before the sound starts, so its first samples are not too loud.
-    SetChannelVolume(channel, volume);
-    Mix_PlayChannel(channel, chunk, 0);
+    if (device_ == 0 || clip.samples.empty()) return;
+    const PcmMixer::Sound sound = SoundFor(clip);
+    DeviceLock lock(device_);
+    mixer_.PlayOneShot(sound, volume);
 }
 
+// Kept while the device is closed too, for the next time it opens.
 void SdlAudioDevice::SetMasterVolume(float volume) {
-    master_ = std::clamp(volume, 0.0f, 1.0f);
-    if (!open_) return;
-    if (kMixerHasMasterVolume) {
-#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
-        Mix_MasterVolume(MixerVolume(master_));
-#endif
-        return;
-    }
-    for (const auto& [sourceId, channel] : sourceChannels_) SetChannelVolume(channel, sourceVolumes_[sourceId]);
+    if (device_ == 0) return mixer_.SetMasterVolume(volume);
+    DeviceLock lock(device_);
+    mixer_.SetMasterVolume(volume);
 }

@@ -1,16 +1,20 @@
 #pragma once
-// Plays the game's sounds through SDL_mixer. Each clip becomes a Mix_Chunk once, in
-// the device's own format, cached by name. Every source (the music) gets a reserved
-// channel of its own, so one-shots can never steal it; muting sets its volume to 0
-// and leaves it playing, as a player expects when unmuting mid-song. One-shots share
-// a pool of channels and overlap; when all are busy the oldest one gives way.
+// Plays the game's sounds through SDL's own audio device: its callback asks a
+// PcmMixer for every buffer. Clips are kept as given (mono floats at 44100 Hz),
+// once per name; SDL converts the mix to whatever the hardware takes. Every
+// source (the music) gets a channel of its own, so one-shots can never steal it;
+// muting sets its volume to 0 and leaves it playing, as a player expects when
+// unmuting mid-song. One-shots share a pool of channels and overlap; when all are
+// busy the oldest one gives way.
+#include <SDL.h>
+
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/backends/sdl/SdlHandles.h"
+#include "platform/backends/sdl/PcmMixer.h"
 
 class SdlAudioDevice : public AudioDevice {
 public:
@@ -19,8 +23,8 @@ public:
 
     ~SdlAudioDevice() override { Close(); }
 
-    // Starts SDL audio and the mixer at 44100 Hz, stereo, 16-bit. On failure returns
-    // false with SDL's reason, and the caller plays into a silent device instead.
+    // Starts SDL audio at 44100 Hz, stereo. On failure returns false with SDL's
+    // reason, and the caller plays into a silent device instead.
     bool Open(std::string& reason);
     void Close();
 
@@ -31,19 +35,13 @@ public:
     void SetMasterVolume(float volume) override;
 
 private:
-    struct Chunk {
-        std::vector<Uint8> samples;  // in the device format; the chunk points into it
-        ChunkHandle chunk;
-    };
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    static void Fill(void* self, Uint8* stream, int bytes);
+    PcmMixer::Sound SoundFor(const AudioClip& clip);
     int ChannelFor(int sourceId);
-    void SetChannelVolume(int channel, float volume);
 
-    bool open_ = false;
-    int frequency_ = 0, channels_ = 0;
-    Uint16 format_ = 0;
-    float master_ = 1;
-    std::unordered_map<std::string, Chunk> chunks_;
-    std::map<int, int> sourceChannels_;   // source id -> reserved channel
-    std::map<int, float> sourceVolumes_;  // source id -> volume before the master volume
+    SDL_AudioDeviceID device_ = 0;
+    PcmMixer mixer_{kSourceChannels, kOneShotChannels};
+    // The samples every channel plays from; kept until the device is closed.
+    std::unordered_map<std::string, std::vector<float>> sounds_;
+    std::map<int, int> sourceChannels_;  // source id -> its channel
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop backend: a window, an SDL renderer, the system fonts, mouse and touch
-// input and SDL_mixer sound. The game sees only this header, which names no SDL
+// input and sound. The game sees only this header, which names no SDL
 // type, so code outside platform/ can hold a backend without SDL's headers.
 //
 // Implements the Backend contract: Open/Close, PumpEvents (pointer readings,

@@ -85,6 +85,7 @@ SdlPainter::Tint SdlPainter::TintOf(const Color& color, bool opaquePicture) cons
 void SdlPainter::Draw(const DrawList& list) {
     int screenW = 0, screenH = 0;
     SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
+    textures_.SetBudget(CacheBudget::Textures(screenW, screenH));
     // Bold text is chosen against the screen the game laid out, which is the output
     // except for a frame or two after a resize.
     const int layoutH = list.screenHeight > 0 ? list.screenHeight : screenH;

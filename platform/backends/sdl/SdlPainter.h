@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/BackdropPlan.h"
+#include "platform/backends/sdl/CacheBudget.h"
 #include "platform/backends/sdl/CoveredRows.h"
 #include "platform/backends/sdl/DrawLayout.h"
 #include "platform/backends/sdl/FrameDiff.h"
@@ -33,9 +34,6 @@
 
 class SdlPainter {
 public:
-    // What the caches keep between frames.
-    static constexpr size_t kTextureBudget = 192u << 20;
-    static constexpr size_t kGlyphBudget = 16u << 20;
     // Text at least this share of the screen height tall is set in bold.
     static constexpr float kBoldShare = 0.03f;
     // Translucency on the software renderer comes in steps of this much (of 255), so a
@@ -127,8 +125,8 @@ private:
     Uint32 opaqueFormat_ = SDL_PIXELFORMAT_ARGB8888;  // the window's format where copies are cheapest
     int maxTextureSize_ = 0;                          // 0: no limit
     SDL_Rect clip_{};                                 // the region being drawn
-    LruCache<CachedTexture> textures_{kTextureBudget};
-    LruCache<PixelImage> glyphBases_{kGlyphBudget};
+    LruCache<CachedTexture> textures_{CacheBudget::kLeastTextureBytes};  // sized from the screen each frame
+    LruCache<PixelImage> glyphBases_{CacheBudget::kGlyphBaseBytes};
     std::unordered_set<std::string> warned_;
     // The frame on screen, for working out what the next one changes.
     DrawList last_;

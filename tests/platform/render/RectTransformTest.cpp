@@ -87,6 +87,34 @@ TEST_F(RectTransformTest, ChildrenLayOutInsideTheirParentsRect) {
     ExpectRect(deep->ScreenRect(), {295, 195, 10, 10});
 }
 
+// Every level of a nested layout is sized by the nearest canvas above it; with no
+// canvas at all one canvas unit is one pixel at every level.
+TEST_F(RectTransformTest, EveryLevelTakesTheScaleOfTheNearestCanvas) {
+    world.SetScreenSize(540, 900);  // half the reference: 0.5 pixels per canvas unit
+    RectTransform* panel = Element("Panel", &canvas->transform());
+    panel->anchor = {0, 1};
+    panel->anchoredPosition = {300, -200};
+    panel->sizeDelta = {600, 400};
+    RectTransform* button = Element("Button", &panel->transform());
+    button->anchor = {1, 0};
+    button->anchoredPosition = {-50, 25};
+    button->sizeDelta = {100, 50};
+    RectTransform* icon = Element("Icon", &button->transform());
+    icon->sizeDelta = {20, 20};
+    EXPECT_FLOAT_EQ(RectTransform::ScaleOf(*icon->gameObject()), 0.5f);
+    ExpectRect(panel->ScreenRect(), {0, 0, 300, 200});
+    ExpectRect(button->ScreenRect(), {250, 175, 50, 25});
+    ExpectRect(icon->ScreenRect(), {270, 182.5f, 10, 10});
+
+    RectTransform* loose = Element("Loose", nullptr);
+    RectTransform* inside = Element("Inside", &loose->transform());
+    inside->anchor = {0, 0};
+    inside->sizeDelta = {10, 10};
+    EXPECT_FLOAT_EQ(RectTransform::ScaleOf(*inside->gameObject()), 1.0f);
+    ExpectRect(loose->ScreenRect(), {220, 400, 100, 100});
+    ExpectRect(inside->ScreenRect(), {215, 495, 10, 10});
+}
+
 TEST_F(RectTransformTest, StretchFillsTheParentWhateverItsSize) {
     world.SetScreenSize(1080, 2340);
     RectTransform* backdrop = Element("Backdrop", &canvas->transform());

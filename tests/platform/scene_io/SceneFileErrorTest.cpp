@@ -271,6 +271,30 @@ TEST_F(SceneFileErrorTest, AFileOfExactlyTheLargestSizeIsRead) {
     } catch (const SceneFileError& e) { EXPECT_TRUE(Mentions(e.what(), "unknown tag \"nosuchtag\"")); }
 }
 
+// The size limit counts every byte: a scene of exactly the limit loads whole
+// (read a chunk at a time, the pieces joined in order), one byte more is refused.
+TEST_F(SceneFileErrorTest, ASceneOfExactlyTheSizeLimitLoadsAndOneByteMoreIsRefused) {
+    TempAssets assets;
+    SceneManager::SetAssetsRoot(assets.Root());
+    const std::string head = R"({"objects": [{"name": "A", "components": [{"type": "IoProbe", "label": ")";
+    const std::string tail = R"("}]}]})";
+    const size_t limit = size_t{4} << 20;
+    std::string label;
+    for (size_t i = 0; label.size() < limit - head.size() - tail.size(); ++i) label += char('a' + i % 26);
+    SceneManager::RegisterSceneFile("IoBig", assets.Write("scenes/Big.json", head + label + tail));
+    SceneManager::LoadNow("IoBig");
+    ASSERT_NE(GameObject::Find("A"), nullptr);
+    EXPECT_TRUE(GameObject::Find("A")->GetComponent<IoProbe>()->label == label) << "the label was not read whole";
+
+    SceneManager::RegisterSceneFile("IoBigger", assets.Write("scenes/Bigger.json", head + label + "b" + tail));
+    try {
+        SceneManager::LoadNow("IoBigger");
+        ADD_FAILURE() << "a file one byte over the limit loaded";
+    } catch (const SceneFileError& e) {
+        EXPECT_TRUE(Mentions(e.what(), "Bigger.json: the file is larger than 4 MB, too big for a scene file"));
+    }
+}
+
 TEST_F(SceneFileErrorTest, AMissingSceneFileIsNamed) {
     TempAssets assets;
     SceneManager::SetAssetsRoot(assets.Root());

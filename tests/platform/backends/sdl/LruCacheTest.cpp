@@ -43,6 +43,31 @@ TEST(LruCacheTest, TrimsOldestFirstButNeverWhatThisFrameUsed) {
     EXPECT_EQ(*cache.Find("d"), 4);
 }
 
+// The screen shrank: a smaller budget trims at the end of the frame, but never
+// what that frame drew; a larger one lets entries stay.
+TEST(LruCacheTest, ANewBudgetTakesEffectAtTheFrameEnd) {
+    LruCache<int> cache(100);
+    cache.Insert("a", 1, 40);
+    cache.Insert("b", 2, 40);
+    cache.EndFrame();
+    cache.Find("b");
+    cache.SetBudget(40);
+    EXPECT_EQ(cache.Budget(), 40u);
+    EXPECT_EQ(cache.Count(), 2u) << "nothing goes before the frame ends";
+    cache.EndFrame();
+    EXPECT_EQ(cache.Find("a"), nullptr);
+    EXPECT_NE(cache.Find("b"), nullptr);
+    EXPECT_EQ(cache.Bytes(), 40u) << "exactly the budget stays";
+
+    cache.SetBudget(200);
+    cache.Insert("c", 3, 80);
+    cache.Insert("d", 4, 80);
+    cache.EndFrame();
+    cache.EndFrame();
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_EQ(cache.Bytes(), 200u);
+}
+
 TEST(LruCacheTest, ReplacingAKeyReleasesTheOldValueAndItsBytes) {
     auto live = std::make_shared<int>(0);
     {
