@@ -1,5 +1,6 @@
 #include "app/GameStateDump.h"
 
+#include <optional>
 #include <vector>
 
 #include "common/GameState.h"
@@ -8,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectPath.h"
 #include "platform/core/World.h"
+#include "platform/render/LabelBox.h"
 #include "platform/render/TextLabel.h"
 
 namespace {
@@ -61,12 +63,26 @@ DumpValue Customer(const CustomerController& c) {
         .Set("fullPatience", c.patience.customerPatience)
         .Set("order", Order(c.order));
 }
+
+// Where and how the label is drawn, so a test can find its letters on a screenshot.
+DumpValue Label(const GameObject& o, const TextLabel& label) {
+    DumpValue fields = DumpValue::Fields();
+    DumpValue colour = DumpValue::List();
+    for (float c : {label.color.r, label.color.g, label.color.b, label.color.a}) colour.Add(c);
+    fields.Set("color", colour).Set("enabled", label.enabled);
+    if (const std::optional<LabelBox> at = LabelBoxOf(o)) {
+        DumpValue box = DumpValue::List();
+        for (float v : {at->box.x, at->box.y, at->box.width, at->box.height}) box.Add(v);
+        fields.Set("screenBox", box).Set("lineHeight", at->lineHeight).Set("ui", at->ui);
+    }
+    return fields;
+}
 }  // namespace
 
 DumpValue GameStateDump::Of(const GameObject& o) {
     DumpValue fields;
     if (o.IsDestroyed()) return fields;
-    if (const auto* label = o.GetComponent<TextLabel>()) fields.Set("text", label->text);
+    if (const auto* label = o.GetComponent<TextLabel>()) fields.Set("text", label->text).Set("label", Label(o, *label));
     if (const auto* controller = o.GetComponent<MainGameController>()) fields.Set("game", Game(*controller));
     if (const auto* customer = o.GetComponent<CustomerController>()) fields.Set("customer", Customer(*customer));
     return fields;

@@ -26,13 +26,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FitCase{1920, 1040, 1, 573, 956},     // a full-HD desktop under a panel
                       FitCase{3840, 2100, 2, 1159, 1932},   // a 4K desktop at 200 %: twice the pixels, same look
                       FitCase{800, 2000, 1, 800, 1333},     // a narrow display limits the width instead
-                      FitCase{640, 400, 2, 540, 900}));     // a tiny one still gets the least size at its scale
+                      FitCase{640, 400, 2, 720, 1200}));     // a tiny one still gets the least size at its scale
 
 TEST(WindowFitTest, TheLeastSizeGrowsWithTheDisplayScale) {
-    EXPECT_EQ(WindowFit::Minimum(1).width, 270);
-    EXPECT_EQ(WindowFit::Minimum(1).height, 450);
-    EXPECT_EQ(WindowFit::Minimum(2).width, 540);
-    EXPECT_EQ(WindowFit::Minimum(1.5f).height, 675);
+    EXPECT_EQ(WindowFit::Minimum(1).width, 360);
+    EXPECT_EQ(WindowFit::Minimum(1).height, 600);
+    EXPECT_EQ(WindowFit::Minimum(2).width, 720);
+    EXPECT_EQ(WindowFit::Minimum(1.5f).height, 900);
 }
 
 }  // namespace

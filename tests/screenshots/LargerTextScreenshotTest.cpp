@@ -27,6 +27,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/render/RectTransform.h"
 #include "presentation/ComfortSettings.h"
+#include "tests/screenshots/PlayerScreens.h"
 #include "tests/screenshots/WindowedRun.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/MoneyMade.h"
@@ -44,11 +45,7 @@ struct Screen {
 void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 
 const std::string kFreePlay = "--scene Game --set-pref gameMode=string:FREEPLAY";
-// A career level that cannot be won in its few seconds.
-const std::string kShortLevel =
-    "--scene Game --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:1 "
-    "--set-pref careerGoalBallance=int:500 --set-pref careerAvailableTime=int:7 --set-pref careerPrize=int:50 "
-    "--set-pref availableProducts=int:1 --set-pref careerProduct_0=int:2 --set-pref canUseCandy=int:0";
+using player_screens::kShortLevel;
 
 void Open(GameScene& h, const char* scene) {
     Prefs::SetInt(PrefKeys::kPlayerMoney, 250);

@@ -29,3 +29,19 @@ Box Clip(const RgbaPicture& p, Box b);
 double MedianDeuteranopeLuminance(const RgbaPicture& p, Box b);
 
 }  // namespace picture_measures
+
+namespace picture_measures {
+
+// How a label reads on a picture: its letters are the pixels of its fill colour
+// in the box; what they are read against is every pixel one to three pixels
+// from a letter that is not one itself (an outline where there is one, else
+// the background). `contrast` is the median contrast of those to the fill; it
+// is 1 when the fill covers nearly the whole box (a label in its background's
+// colour), 0 when no letters were found.
+struct LabelReading {
+    int letters = 0;
+    double contrast = 0;
+};
+LabelReading ReadLabel(const RgbaPicture& p, Box b, const uint8_t fill[3]);
+
+}  // namespace picture_measures

@@ -6,7 +6,6 @@
 // background of another colour.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -18,6 +17,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RectTransform.h"
 #include "platform/render/Text.h"
+#include "tests/screenshots/PlayerScreens.h"
 #include "tests/screenshots/WindowedRun.h"
 #include "tests/support/GameHarness.h"
 
@@ -41,13 +41,8 @@ struct Screen {
 // Test names and messages show the screen by its name.
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
 
+using player_screens::kShortLevel;
 using windowed_run::SuiteScript;
-
-// A career level that cannot be won in its few seconds.
-const std::string kShortLevel =
-    "--scene Game --set-pref gameMode=string:CAREER --set-pref careerLevelID=int:1 "
-    "--set-pref careerGoalBallance=int:500 --set-pref careerAvailableTime=int:7 --set-pref careerPrize=int:50 "
-    "--set-pref availableProducts=int:1 --set-pref careerProduct_0=int:2 --set-pref canUseCandy=int:0";
 
 std::vector<Screen> Screens() {
     const auto [winArgs, winSteps] = SuiteScript("career_win_with_grill_and_coffee.script");

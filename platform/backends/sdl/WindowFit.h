@@ -12,7 +12,7 @@ struct WindowSize {
 struct WindowFit {
     static constexpr float kAspect = 3.0f / 5.0f;  // width over height
     static constexpr float kUsedShare = 0.92f;     // of the usable height; the rest is the title bar
-    static constexpr int kMinWidth = 270, kMinHeight = 450;  // points at a scale of 1
+    static constexpr int kMinWidth = 360, kMinHeight = 600;  // points at a scale of 1: the smallest phone
 
     // `usableW` x `usableH`: the display's area free of panels, in window units;
     // `scale`: how many window units make one point there (2 on a desktop at 200 %).
