@@ -37,11 +37,12 @@ Routine TextMeshController::ScaleUpCo() {
         t.SetPosition(t.position() + Vector3{0, kRisePerGrowthFrame, 0});
         co_await NextFrame();
     }
-    // The drift lasts one second of game time.
+    // The drift lasts one second of game time and stands still while the game is
+    // paused: a paused game shows a still picture, not a text rising off the screen.
     float left = 2;
     do {
         left -= 2 * Time::DeltaTime();
-        t.SetPosition(t.position() + Vector3{0, kRisePerDriftFrame, 0});
+        if (Time::DeltaTime() > 0) t.SetPosition(t.position() + Vector3{0, kRisePerDriftFrame, 0});
         if (left <= 0) Destroy(gameObject());
         co_await NextFrame();
     } while (left > 0);

@@ -82,14 +82,16 @@ TEST_F(EffectTest, AMoneyTextAlreadyFullSizeOnlyDrifts) {
     EXPECT_TRUE(life.gone);
 }
 
-TEST_F(EffectTest, WhilePausedAMoneyTextGrowsButDoesNotRunOut) {
+TEST_F(EffectTest, WhilePausedAMoneyTextGrowsButDoesNotRunOutNorDrift) {
     Ref<GameObject> text(MoneyText("$20", 0.6f));
     Time::SetTimeScale(0);
     h.Frames(30);
     ASSERT_TRUE(text);
     EXPECT_GE(text->transform().localScale.x, 1.5f);
+    const Vector3 grown = text->transform().position();
     h.Frames(300);
-    EXPECT_TRUE(text);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->transform().position().y, grown.y);
     Time::SetTimeScale(1);
     h.Seconds(1.1f);
     EXPECT_FALSE(text);
