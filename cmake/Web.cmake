@@ -39,7 +39,7 @@ function(bistro_web_page)
     -fexceptions)
   set_property(TARGET bistro APPEND PROPERTY LINK_DEPENDS ${imports})
   set_target_properties(bistro PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX ".js")
-  set(files index.html page.js manifest.webmanifest icon-192.png icon-512.png)
+  set(files page.js manifest.webmanifest icon-192.png icon-512.png)
   set(copied)
   foreach(f IN LISTS files)
     add_custom_command(OUTPUT ${page}/${f}
@@ -47,7 +47,20 @@ function(bistro_web_page)
       DEPENDS ${CMAKE_SOURCE_DIR}/web/${f} VERBATIM)
     list(APPEND copied ${page}/${f})
   endforeach()
-  add_custom_target(web_page ALL DEPENDS ${copied})
+  # index.html (with the program's size), sw.js (with this build's name) and the
+  # compressed copies scripts/web serves; build.txt holds the build's name.
+  find_program(BISTRO_NODE NAMES node nodejs REQUIRED)
+  set(pack ${CMAKE_SOURCE_DIR}/scripts/pack_page.mjs)
+  set(packed)
+  foreach(f index.html page.js bistro.js bistro.wasm manifest.webmanifest sw.js)
+    list(APPEND packed ${page}/${f}.gz ${page}/${f}.br)
+  endforeach()
+  add_custom_command(OUTPUT ${page}/build.txt
+    BYPRODUCTS ${page}/index.html ${page}/sw.js ${packed}
+    COMMAND ${BISTRO_NODE} ${pack} ${CMAKE_SOURCE_DIR}/web ${page}
+    DEPENDS bistro ${page}/bistro.js ${copied} ${pack} ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+    COMMENT "Packing the page: index.html, sw.js and the compressed copies" VERBATIM)
+  add_custom_target(web_page ALL DEPENDS ${page}/build.txt)
 endfunction()
 
 add_compile_options(-fexceptions)

@@ -44,6 +44,7 @@ void RunFrame(PageLoop& loop) {
     loop.world.SetPointer(loop.tracker.NextFrame());
     loop.world.Step(static_cast<float>(StepSeconds(loop, start)));
     const bool drew = backend.Present(loop.world.LastDrawList());
+    bistro_web_back_wanted(CanGoBackOneStep() ? 1 : 0);
     bistro_web_frame_done(emscripten_get_now() - start, drew ? 1 : 0);
 }
 

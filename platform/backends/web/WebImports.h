@@ -21,6 +21,9 @@ void bistro_web_draw(const float* items, int count, float clearR, float clearG, 
 int bistro_web_take_events(float* out, int maxEvents);
 // 1 once after the page was hidden (another tab, the phone locked).
 int bistro_web_take_hidden(void);
+// 1 while the back key means something on the screen shown (0 on the main menu):
+// the page then keeps a history entry for a phone's Back gesture.
+void bistro_web_back_wanted(int wanted);
 
 // ---- sound
 void bistro_web_audio_clip(int clipId, const float* samples, int count, int sampleRate);
