@@ -49,6 +49,9 @@ mergeInto(LibraryManager.library, {
   bistro_web_audio_master: function (volume) {
     Module.bistro.sound.master(volume);
   },
+  bistro_web_audio_started: function () {
+    return Module.bistro.sound.started() ? 1 : 0;
+  },
   bistro_web_store_count: function () {
     return Module.bistro.store.count();
   },

@@ -399,6 +399,7 @@
         if (out) out.gain.value = volume;
       },
       state: function () { return context ? context.state : 'not started'; },
+      started: function () { return context !== null; },
     };
   })();
 

@@ -4,6 +4,8 @@
 // headless runner) agrees: a looping clip plays until stopped, any other until
 // its length has passed in unscaled time since Play. A muted source goes on
 // playing at volume 0. One-shots overlap each other and the source's own clip.
+// Played on a device that cannot sound yet (a browser before the first touch),
+// the clip waits, counted as playing, and starts once the device can sound.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
@@ -49,10 +51,12 @@ private:
     float Loudness() const { return mute ? 0 : volume; }
     void SendVolume();
     const AudioClip* Lookup(const AudioClipRef& ref) const;
+    void Begin(const AudioClip& c);
 
     int id_;
     bool playing_ = false;
     bool looping_ = false;
+    bool waiting_ = false;   // played before the device could sound; not begun yet
     double startedAt_ = 0;   // unscaled time of the last Play
     double length_ = 0;      // seconds of the clip playing
     float sentVolume_ = -1;  // the volume the device last heard for this source

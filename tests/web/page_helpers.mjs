@@ -100,18 +100,19 @@ export async function drag(page, from, to) {
   await nextFrames(page);
 }
 
-// Where the first customer sits, in canvas pixels: while it is the only one in,
-// its "Figure" is the only one drawn; it has sat down once that has stayed put
-// for 20 frames. Later customers take other seats, so the spot stays its own.
-export async function seatedCustomer(page) {
-  await until(page, () => window.bistro.find('Figure').length === 1);
+// Where the customer who ordered a dish sits, in canvas pixels, once every
+// customer in has sat down (no figure moved for 20 frames). While one dish is
+// ordered, its picture ("Layer-1" up) is the only one in a bubble; the drink-only
+// customers show a drink there.
+export async function dishCustomer(page) {
   const seat = await until(page, () => {
-    const figures = window.bistro.find('Figure'), last = window.__bistroLastFigure;
-    const near = last ? figures.sort((p, q) => Math.hypot(p.x - last.x, p.y - last.y) -
-                                               Math.hypot(q.x - last.x, q.y - last.y))[0] : figures[0];
-    const steps = window.bistro.stats.steps;
-    if (!last || near.x !== last.x || near.y !== last.y) window.__bistroLastFigure = { x: near.x, y: near.y, since: steps };
-    return steps - window.__bistroLastFigure.since >= 20 ? window.__bistroLastFigure : false;
+    const figures = window.bistro.find('Figure'), dish = window.bistro.find('Layer-1');
+    const key = figures.map((f) => f.x + ',' + f.y).join(' '), steps = window.bistro.stats.steps;
+    const last = window.__bistroFigures;
+    if (!last || last.key !== key) window.__bistroFigures = { key, since: steps };
+    if (dish.length !== 1 || steps - window.__bistroFigures.since < 20) return false;
+    const seated = figures.sort((p, q) => Math.abs(p.x - dish[0].x) - Math.abs(q.x - dish[0].x))[0];
+    return { x: seated.x, y: seated.y };
   });
   return seat.jsonValue();
 }
@@ -120,7 +121,7 @@ export async function seatedCustomer(page) {
 // bun, cheese, top bun) and waits until the order is taken as correct.
 export async function serveFirstCustomer(page) {
   await untilLog(page, 'would like a Cheese Sandwich');
-  const seat = await seatedCustomer(page);
+  const seat = await dishCustomer(page);
   await drag(page, 'Ingredient-01', 'serverPlate-1');
   await drag(page, 'Ingredient-05', 'serverPlate-1');
   await drag(page, 'Ingredient-10', 'serverPlate-1');

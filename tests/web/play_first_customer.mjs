@@ -11,6 +11,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { dishCustomer } from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(here, '../../build/web/page');
@@ -79,22 +80,9 @@ async function tap(page, name) {
   await nextFrames(page);
 }
 
-// Where the first customer sits: while it is the only one in, its figure is the only
-// "Figure" drawn; it walks to a seat and stops there. Later customers sit elsewhere,
-// so the spot stays its own.
-async function firstCustomerSeat(page) {
-  let last = null, still = 0;
-  for (let tries = 0; tries < 100 && still < 5; tries++) {
-    const figures = await page.evaluate(() => window.bistro.find('Figure'));
-    const near = last ? figures.sort((p, q) => Math.hypot(p.x - last.x, p.y - last.y) -
-                                               Math.hypot(q.x - last.x, q.y - last.y))[0] : figures[0];
-    if (!last && figures.length !== 1) throw new Error('expected one customer, found ' + figures.length);
-    still = last && near.x === last.x && near.y === last.y ? still + 1 : 0;
-    last = near;
-    await pause(100);
-  }
-  return last;
-}
+// Where the first customer sits (the one who ordered a dish), once everyone in
+// has sat down: shared with the other browser tests.
+const firstCustomerSeat = dishCustomer;
 
 // One finger from the middle of `from` to the middle of `to` (an object's name, or
 // a spot in canvas pixels), in small steps a frame apart.

@@ -32,6 +32,8 @@ void bistro_web_audio_play(int sourceId, int clipId, int loop, float volume);
 void bistro_web_audio_stop(int sourceId);
 void bistro_web_audio_volume(int sourceId, float volume);
 void bistro_web_audio_master(float volume);
+// 1 once the page's audio context exists (made on the player's first touch).
+int bistro_web_audio_started(void);
 
 // ---- preference store (localStorage)
 int bistro_web_store_count(void);
