@@ -58,8 +58,26 @@
   var kCornerShare = 0.25;         // rounded rectangles round this share of the shorter side
   var kPatternRepeats = 8, kPatternShade = 0.78;
 
+  // Colours as the canvas takes them, made once per colour: a frame of a few
+  // hundred items would otherwise build (and the canvas parse) as many strings.
+  var colourNames = new Map();
   function rgb(r, g, b) {
-    return 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
+    var R = Math.round(r * 255), G = Math.round(g * 255), B = Math.round(b * 255);
+    var key = (R << 16) | (G << 8) | B, name = colourNames.get(key);
+    if (name === undefined) {
+      name = 'rgb(' + R + ',' + G + ',' + B + ')';
+      if (colourNames.size >= kMostCached) colourNames.clear();
+      colourNames.set(key, name);
+    }
+    return name;
+  }
+  // The canvas state last set, so an unchanged fill or alpha is not set again.
+  var lastFill = null, lastAlpha = -1;
+  function setFill(style) {
+    if (style !== lastFill) ctx.fillStyle = lastFill = style;
+  }
+  function setAlpha(a) {
+    if (a !== lastAlpha) ctx.globalAlpha = lastAlpha = a;
   }
   function remember(cache, key, value) {
     if (cache.size >= kMostCached) cache.clear();
@@ -137,19 +155,19 @@
   function drawQuad(texture, x, y, w, h, rot, r, g, b, a, ox, oy, name) {
     if (w <= 0 || h <= 0) return;
     var colour = rgb(r, g, b);
-    ctx.globalAlpha = a;
+    setAlpha(a);
     ctx.setTransform(1, 0, 0, 1, x, y);
     if (rot !== 0) ctx.rotate(-rot * Math.PI / 180);
     if (texture === '' || texture === 'shape:rect') {
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.fillRect(-w / 2, -h / 2, w, h);
     } else if (texture === 'shape:circle') {
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.beginPath();
       ctx.ellipse(0, 0, w / 2, h / 2, 0, 0, 2 * Math.PI);
       ctx.fill();
     } else if (texture === 'shape:round') {
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.beginPath();
       ctx.roundRect(-w / 2, -h / 2, w, h, Math.min(w, h) * kCornerShare);
       ctx.fill();
@@ -160,7 +178,7 @@
       ctx.drawImage(pic, -gw / 2, -gh / 2, gw, gh);
     } else if (texture === 'pattern:stripes' || texture === 'pattern:checker') {
       var pw = Math.round(w), ph = Math.round(h);
-      ctx.fillStyle = patternPicture(texture.slice(8), pw, ph, colour, r, g, b);
+      setFill(patternPicture(texture.slice(8), pw, ph, colour, r, g, b));
       // Texture v runs up the screen: a positive y offset moves the pattern down.
       var sx = -pw / 2 - (ox - Math.floor(ox)) * pw, sy = -ph / 2 + (oy - Math.floor(oy)) * ph;
       ctx.translate(sx, sy);
@@ -170,7 +188,7 @@
         warned[texture] = true;
         console.warn('Unknown texture "' + texture + '" on object "' + name + '": drawn as a plain rectangle');
       }
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.fillRect(-w / 2, -h / 2, w, h);
     }
   }
@@ -192,7 +210,7 @@
     var colour = rgb(r, g, b);
     var lines = text.split('\n');
     var box = Math.round(Math.max(0, w));
-    ctx.globalAlpha = a;
+    setAlpha(a);
     ctx.setTransform(1, 0, 0, 1, x, y);
     if (rot !== 0) ctx.rotate(-rot * Math.PI / 180);
     var top = Math.round(-lines.length * lineHeight / 2);
@@ -209,8 +227,11 @@
   function draw(heap, base, count, r, g, b, screenWidth, screenHeight) {
     var started = performance.now();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = rgb(r, g, b);
+    // A resized canvas forgets its state: set everything afresh each frame.
+    lastFill = null;
+    lastAlpha = -1;
+    setAlpha(1);
+    setFill(rgb(r, g, b));
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     // Kept as numbers; read back as items only when asked (window.bistro.find).
     lastFrame = { rows: heap.slice(base, base + count * 16), strings: strings };
