@@ -4,19 +4,28 @@
 #include "platform/render/Button.h"
 
 namespace {
-// Clicks the named button when it is shown and can be pressed.
-bool ClickIfShown(const char* name) {
+// The buttons the back key presses, the first one shown first.
+constexpr const char* kBackButtons[] = {"Button-CloseSettings", "Button-Unpause", "Button-Pause", "Button-LoadMenu"};
+
+// The named button when it is shown and can be pressed, else null.
+Button* ShownButton(const char* name) {
     GameObject* o = GameObject::Find(name);
     Button* button = o ? o->GetComponent<Button>() : nullptr;
-    if (!button || !button->enabled || !button->interactable) return false;
-    button->Click();
-    return true;
+    return button && button->enabled && button->interactable ? button : nullptr;
 }
 }  // namespace
 
 void GoBackOneStep() {
-    if (ClickIfShown("Button-CloseSettings")) return;
-    if (ClickIfShown("Button-Unpause")) return;
-    if (ClickIfShown("Button-Pause")) return;
-    ClickIfShown("Button-LoadMenu");
+    for (const char* name : kBackButtons) {
+        if (Button* button = ShownButton(name)) {
+            button->Click();
+            return;
+        }
+    }
+}
+
+bool CanGoBackOneStep() {
+    for (const char* name : kBackButtons)
+        if (ShownButton(name)) return true;
+    return false;
 }

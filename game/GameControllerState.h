@@ -25,4 +25,11 @@ struct GameControllerState {
     Ref<Camera> mainCam;
     float currentScreenRatio = 0;
     float ratioDiff = 0;
+    // The screen the camera was last fitted to, in pixels: a turned phone or a
+    // resized window fits it again.
+    int fittedWidth = 0, fittedHeight = 0;
+    // The camera as the scene set it, which every fit starts from.
+    bool sceneCameraKept = false;
+    float sceneCamSize = 0;
+    float sceneCamY = 0;
 };

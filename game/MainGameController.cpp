@@ -155,6 +155,8 @@ void MainGameController::FixCamSizeInThinDevices() {
     const World& world = World::Current();
     const int height = world.ScreenHeight();
     const int width = world.ScreenWidth();
+    state.fittedWidth = width;
+    state.fittedHeight = height;
     state.currentScreenRatio = static_cast<float>(height) / (static_cast<float>(width) + 0.001f);
     state.ratioDiff = state.currentScreenRatio - defaultScreenRatio;
 
@@ -163,8 +165,16 @@ void MainGameController::FixCamSizeInThinDevices() {
     Log::Write("currentScreenRatio: " + FloatText(state.currentScreenRatio));
     Log::Write("ratioDiff: " + FloatText(state.ratioDiff));
 
-    if (state.ratioDiff > 0.2f && state.mainCam) {
-        Camera& cam = *state.mainCam;
+    if (!state.mainCam) return;
+    Camera& cam = *state.mainCam;
+    if (!state.sceneCameraKept) {
+        state.sceneCameraKept = true;
+        state.sceneCamSize = cam.orthographicSize;
+        state.sceneCamY = cam.transform().localPosition.y;
+    }
+    cam.orthographicSize = state.sceneCamSize;
+    cam.transform().localPosition.y = state.sceneCamY;
+    if (state.ratioDiff > 0.2f) {
         const float size = state.ratioDiff * 2.5f + defaultCamSize;
         const float grown = size - cam.orthographicSize;
         cam.orthographicSize = size;
@@ -172,6 +182,13 @@ void MainGameController::FixCamSizeInThinDevices() {
         // reach of the thumb, and the extra height shows more wall under the top bar.
         cam.transform().localPosition.y += grown;
     }
+}
+
+// Runs first in the frame tick, so the frame is drawn for the screen it is shown on.
+void MainGameController::FollowScreenSize() {
+    const World& world = World::Current();
+    if (world.ScreenWidth() != state.fittedWidth || world.ScreenHeight() != state.fittedHeight)
+        FixCamSizeInThinDevices();
 }
 
 Routine MainGameController::EnableDelayedStart() {
@@ -187,6 +204,7 @@ Routine MainGameController::StartGameCo() {
 }
 
 void MainGameController::Update() {
+    FollowScreenSize();
     GameSession& session = Session();
     TickClockAndEndCheck();
     SpawnStep();

@@ -58,6 +58,8 @@ public:
     void Update() override;
 
     void Init();
+    // Fits the camera to the screen as it is now; run on creation and again
+    // whenever the screen changes size (the phone turned, the window resized).
     void FixCamSizeInThinDevices();
     Routine EnableDelayedStart();
 
@@ -84,6 +86,7 @@ public:
 
 private:
     Routine StartGameCo();
+    void FollowScreenSize();
     void TickClockAndEndCheck();
     void SpawnStep();
     void ShowExtraItems();

@@ -38,6 +38,9 @@ mergeInto(LibraryManager.library, {
   bistro_web_take_hidden: function () {
     return Module.bistro.takeHidden();
   },
+  bistro_web_back_wanted: function (wanted) {
+    Module.bistro.backWanted(wanted !== 0);
+  },
   bistro_web_audio_clip: function (clipId, samples, count, sampleRate) {
     Module.bistro.sound.clip(clipId, HEAPF32.slice(samples >> 2, (samples >> 2) + count), sampleRate);
   },
@@ -58,6 +61,9 @@ mergeInto(LibraryManager.library, {
   },
   bistro_web_vibrate: function (milliseconds) {
     Module.bistro.vibration.vibrate(milliseconds);
+  },
+  bistro_web_audio_started: function () {
+    return Module.bistro.sound.started() ? 1 : 0;
   },
   bistro_web_store_count: function () {
     return Module.bistro.store.count();

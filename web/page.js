@@ -25,14 +25,16 @@
     var box = canvas.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(box.width * ratio)), h = Math.max(1, Math.round(box.height * ratio));
-    if (canvas.width !== w || canvas.height !== h) {
+    var resized = canvas.width !== w || canvas.height !== h;
+    if (resized) {
       canvas.width = w;
       canvas.height = h;
     }
     size = [w, h];
+    return resized;
   }
   measure();
-  window.addEventListener('resize', measure);
+  window.addEventListener('resize', function () { if (measure()) screenChanged(); });
 
   // ---- drawing
   var ctx = canvas.getContext('2d', { alpha: false });
@@ -56,8 +58,26 @@
   var kCornerShare = 0.25;         // rounded rectangles round this share of the shorter side
   var kPatternRepeats = 8, kPatternShade = 0.78;
 
+  // Colours as the canvas takes them, made once per colour: a frame of a few
+  // hundred items would otherwise build (and the canvas parse) as many strings.
+  var colourNames = new Map();
   function rgb(r, g, b) {
-    return 'rgb(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ')';
+    var R = Math.round(r * 255), G = Math.round(g * 255), B = Math.round(b * 255);
+    var key = (R << 16) | (G << 8) | B, name = colourNames.get(key);
+    if (name === undefined) {
+      name = 'rgb(' + R + ',' + G + ',' + B + ')';
+      if (colourNames.size >= kMostCached) colourNames.clear();
+      colourNames.set(key, name);
+    }
+    return name;
+  }
+  // The canvas state last set, so an unchanged fill or alpha is not set again.
+  var lastFill = null, lastAlpha = -1;
+  function setFill(style) {
+    if (style !== lastFill) ctx.fillStyle = lastFill = style;
+  }
+  function setAlpha(a) {
+    if (a !== lastAlpha) ctx.globalAlpha = lastAlpha = a;
   }
   function remember(cache, key, value) {
     if (cache.size >= kMostCached) cache.clear();
@@ -135,19 +155,19 @@
   function drawQuad(texture, x, y, w, h, rot, r, g, b, a, ox, oy, name) {
     if (w <= 0 || h <= 0) return;
     var colour = rgb(r, g, b);
-    ctx.globalAlpha = a;
+    setAlpha(a);
     ctx.setTransform(1, 0, 0, 1, x, y);
     if (rot !== 0) ctx.rotate(-rot * Math.PI / 180);
     if (texture === '' || texture === 'shape:rect') {
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.fillRect(-w / 2, -h / 2, w, h);
     } else if (texture === 'shape:circle') {
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.beginPath();
       ctx.ellipse(0, 0, w / 2, h / 2, 0, 0, 2 * Math.PI);
       ctx.fill();
     } else if (texture === 'shape:round') {
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.beginPath();
       ctx.roundRect(-w / 2, -h / 2, w, h, Math.min(w, h) * kCornerShare);
       ctx.fill();
@@ -158,7 +178,7 @@
       ctx.drawImage(pic, -gw / 2, -gh / 2, gw, gh);
     } else if (texture === 'pattern:stripes' || texture === 'pattern:checker') {
       var pw = Math.round(w), ph = Math.round(h);
-      ctx.fillStyle = patternPicture(texture.slice(8), pw, ph, colour, r, g, b);
+      setFill(patternPicture(texture.slice(8), pw, ph, colour, r, g, b));
       // Texture v runs up the screen: a positive y offset moves the pattern down.
       var sx = -pw / 2 - (ox - Math.floor(ox)) * pw, sy = -ph / 2 + (oy - Math.floor(oy)) * ph;
       ctx.translate(sx, sy);
@@ -168,7 +188,7 @@
         warned[texture] = true;
         console.warn('Unknown texture "' + texture + '" on object "' + name + '": drawn as a plain rectangle');
       }
-      ctx.fillStyle = colour;
+      setFill(colour);
       ctx.fillRect(-w / 2, -h / 2, w, h);
     }
   }
@@ -190,7 +210,7 @@
     var colour = rgb(r, g, b);
     var lines = text.split('\n');
     var box = Math.round(Math.max(0, w));
-    ctx.globalAlpha = a;
+    setAlpha(a);
     ctx.setTransform(1, 0, 0, 1, x, y);
     if (rot !== 0) ctx.rotate(-rot * Math.PI / 180);
     var top = Math.round(-lines.length * lineHeight / 2);
@@ -207,8 +227,11 @@
   function draw(heap, base, count, r, g, b, screenWidth, screenHeight) {
     var started = performance.now();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha = 1;
-    ctx.fillStyle = rgb(r, g, b);
+    // A resized canvas forgets its state: set everything afresh each frame.
+    lastFill = null;
+    lastAlpha = -1;
+    setAlpha(1);
+    setFill(rgb(r, g, b));
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     // Kept as numbers; read back as items only when asked (window.bistro.find).
     lastFrame = { rows: heap.slice(base, base + count * 16), strings: strings };
@@ -222,10 +245,12 @@
       else drawQuad(texture, x, y, w, h, rot, cr, cg, cb, ca, heap[k + 13], heap[k + 14], name);
     }
     stats.frames++;
+    stats.drawnSize = [screenWidth, screenHeight];
     keep(stats.canvasMs, performance.now() - started);
     if (stats.firstFrameMs === null) {
       stats.firstFrameMs = performance.now();
       status.hidden = true;
+      keepForOffline();
     }
   }
 
@@ -285,6 +310,48 @@
     hidden = false;
     return was ? 1 : 0;
   }
+
+  // ---- the screen turned or resized, and a phone held sideways
+  // A game pauses whenever its screen changes: the player's hands are busy with
+  // the phone, and the kitchen has just moved under their finger. The program
+  // lays every scene out again for the new size on its next frame. A phone on
+  // its side (a short, touch-only screen) shows a note over the paused game.
+  var turnScreen = document.getElementById('turn');
+  var sideways = window.matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 500px)');
+  function askForPause() { hidden = true; }
+  function showTurnScreen() {
+    if (sideways.matches && turnScreen.hidden) askForPause();
+    turnScreen.hidden = !sideways.matches;
+  }
+  function screenChanged() {
+    askForPause();
+    showTurnScreen();
+  }
+  if (sideways.addEventListener) sideways.addEventListener('change', showTurnScreen);
+  showTurnScreen();
+
+  // ---- the Back gesture: Escape's job, and leaving only from the main menu
+  // While Back means something in the game (pause, resume, back to the menu),
+  // the page keeps a history entry of its own on top; a Back gesture takes it
+  // off, the game steps back and the entry goes on again. On the main menu the
+  // entry is taken away, so Back leaves the page as on any other.
+  var backGuard = { onTop: false, removing: false };
+  function setBackWanted(wanted) {
+    if (backGuard.removing) return;
+    if (wanted && !backGuard.onTop) {
+      history.pushState({ bistroBack: true }, '');
+      backGuard.onTop = true;
+    } else if (!wanted && backGuard.onTop) {
+      backGuard.removing = true;
+      history.back();
+    }
+  }
+  window.addEventListener('popstate', function () {
+    var wasOnTop = backGuard.onTop, removing = backGuard.removing;
+    backGuard.onTop = false;
+    backGuard.removing = false;
+    if (wasOnTop && !removing) events.push(7, 0, 0, 0);  // WebEventKind::Back
+  });
 
   // ---- sound: Web Audio, started by the first touch (browsers allow nothing earlier)
   var sound = (function () {
@@ -353,6 +420,7 @@
         if (out) out.gain.value = volume;
       },
       state: function () { return context ? context.state : 'not started'; },
+      started: function () { return context !== null; },
     };
   })();
 
@@ -443,8 +511,9 @@
   // frameMs: the main-thread time of the latest frames; drawnMs: of those that drew;
   // canvasMs: the part of those spent in the canvas calls. passed: frames passed unrun
   // (nothing was due, no input came); stillRun: how many in a row, up to the latest.
+  // drawnSize: the screen size the last drawn frame was laid out for.
   var stats = { frames: 0, steps: 0, firstFrameMs: null, frameMs: [], drawnMs: [], canvasMs: [],
-                passed: 0, stillRun: 0 };
+                passed: 0, stillRun: 0, drawnSize: [0, 0] };
   function keep(list, ms) {
     list.push(ms);
     if (list.length > 600) list.shift();
@@ -469,30 +538,62 @@
     log: [],
     // Every buzz the game asked for, in milliseconds.
     vibrated: [],
+    // "waiting" until the first frame, "caching" while the service worker keeps
+    // this build's files, then "ready" (or "unsupported", or "failed: why").
+    offline: 'waiting',
   };
 
-  // ---- loading the program: the wasm is fetched here so the bar can show its progress
+  // ---- offline: the service worker (sw.js) keeps this build's files
+  // Registered once the game shows, so it never competes with the first load.
+  // A newer build's worker is let in at once: this page has loaded everything it
+  // needs, and the next visit starts the new build.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) {
+      window.bistro.offline = 'unsupported';
+      return;
+    }
+    window.bistro.offline = 'caching';
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      function letIn(worker) {
+        if (!worker) return;
+        function ask() { if (worker.state === 'installed' && navigator.serviceWorker.controller) worker.postMessage('take-over'); }
+        worker.addEventListener('statechange', ask);
+        ask();
+      }
+      letIn(registration.waiting || registration.installing);
+      registration.addEventListener('updatefound', function () { letIn(registration.installing); });
+      return navigator.serviceWorker.ready;
+    }).then(function () {
+      window.bistro.offline = 'ready';
+    }).catch(function (e) {
+      window.bistro.offline = 'failed: ' + e.message;
+      console.warn('Bistro Rush will not start without a network: the service worker was refused (' + e.message + ')');
+    });
+  }
+
+  // ---- loading the program: the wasm is compiled while it downloads
+  // index.html preloads bistro.wasm and bistro.js, so both come in while this
+  // script runs; the build writes the wasm's size into the page for the bar.
+  var wasmBytes = Number(document.getElementById('progress').getAttribute('data-wasm-bytes')) || 0;
   function progress(share) { bar.style.width = Math.round(Math.min(1, share) * 100) + '%'; }
-  function fetchWithProgress(url) {
+  // The response with its bytes counted into the bar as they arrive.
+  function counted(response) {
+    if (!response.body || !wasmBytes || typeof TransformStream !== 'function') return response;
+    var got = 0;
+    var body = response.body.pipeThrough(new TransformStream({
+      transform: function (chunk, out) {
+        got += chunk.length;
+        progress(got / wasmBytes);
+        out.enqueue(chunk);
+      },
+    }));
+    return new Response(body, { headers: { 'Content-Type': 'application/wasm' } });
+  }
+  function compileProgram(url) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error(url + ': ' + response.status + ' ' + response.statusText);
-      var total = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !total) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [], got = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function (p) { all.set(p, at); at += p.length; });
-            return all.buffer;
-          }
-          parts.push(step.value);
-          got += step.value.length;
-          progress(got / total);
-          return pump();
-        });
-      }
-      return pump();
+      if (typeof WebAssembly.compileStreaming === 'function') return WebAssembly.compileStreaming(counted(response));
+      return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
     });
   }
 
@@ -516,6 +617,7 @@
       store: store,
       notice: showNotice,
       frameDone: frameDone,
+      backWanted: setBackWanted,
     },
     print: function (line) { console.log(line); window.bistro.log.push(line); },
     // A program that stops before its first frame (a bad address option, a broken
@@ -525,14 +627,20 @@
       if (stats.firstFrameMs === null) showMessage(line);
     },
     onAbort: function (what) { showMessage('The game stopped: ' + what); },
+    // The program's own loader would fetch the wasm only once bistro.js has run.
+    instantiateWasm: function (imports, done) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+      }).catch(function (e) {
+        showMessage('Could not load the game (' + e.message + '); reload the page to try again.');
+      });
+      return {};
+    },
   };
-  fetchWithProgress('bistro.wasm').then(function (bytes) {
-    window.Module.wasmBinary = bytes;
-    var script = document.createElement('script');
-    script.src = 'bistro.js';
-    script.onerror = function () { showMessage('Could not load bistro.js; reload the page to try again.'); };
-    document.body.appendChild(script);
-  }).catch(function (e) {
-    showMessage('Could not load the game (' + e.message + '); reload the page to try again.');
-  });
+  var compiled = compileProgram('bistro.wasm');
+  compiled.catch(function (e) { showMessage('Could not load the game (' + e.message + '); reload the page to try again.'); });
+  var script = document.createElement('script');
+  script.src = 'bistro.js';
+  script.onerror = function () { showMessage('Could not load bistro.js; reload the page to try again.'); };
+  document.body.appendChild(script);
 })();

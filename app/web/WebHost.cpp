@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "app/BackKey.h"
 #include "app/GameHooks.h"
 #include "platform/backends/web/WebAnimationFrames.h"
 #include "platform/backends/web/WebBackend.h"
+#include "platform/backends/web/WebImports.h"
 #include "platform/input/PointerTracker.h"
 #include "platform/loop/FrameLoop.h"
 #include "platform/scene_io/SceneFileError.h"
@@ -22,6 +24,8 @@ struct PageLoop {
 void Frame(PageLoop& page) {
     try {
         page.loop.RunFrame(page.tracker);
+        // The page keeps a history entry for the Back gesture only while it has a step to go back.
+        bistro_web_back_wanted(CanGoBackOneStep() ? 1 : 0);
     } catch (const SceneFileError& e) {
         // A broken scene file stops the game with its message, as on the desktop.
         std::cerr << e.what() << std::endl;

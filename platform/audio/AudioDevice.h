@@ -17,4 +17,8 @@ public:
     // A short clip that overlaps whatever else plays.
     virtual void PlayOneShot(const AudioClip& clip, float volume) = 0;
     virtual void SetMasterVolume(float volume) = 0;
+    // Whether anything can be heard yet. A browser allows no sound before the
+    // player's first touch: until then a source's clip is not even made, and it
+    // starts from its beginning once it can be heard.
+    virtual bool CanSound() const { return true; }
 };

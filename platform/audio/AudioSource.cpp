@@ -28,32 +28,49 @@ const AudioClip* AudioSource::Lookup(const AudioClipRef& ref) const {
 }
 
 void AudioSource::Play() {
+    waiting_ = false;
+    if (clip.IsSet() && AudioBank::Has(clip.name) && !Audio::Device().CanSound()) {
+        // Made and begun in a later frame, once it can be heard: on a slow phone
+        // the first picture shows before the music has been synthesised.
+        playing_ = true;
+        looping_ = loop;
+        waiting_ = true;
+        return;
+    }
     const AudioClip* c = Lookup(clip);
     if (!c) return;
-    playing_ = true;
     looping_ = loop;
+    Begin(*c);
+}
+
+void AudioSource::Begin(const AudioClip& c) {
+    playing_ = true;
     startedAt_ = World::Current().unscaledTime;
-    length_ = c->Length();
+    length_ = c.Length();
     sentVolume_ = Loudness();
-    Audio::Device().PlaySource(id_, *c, looping_, sentVolume_);
+    Audio::Device().PlaySource(id_, c, looping_, sentVolume_);
 }
 
 void AudioSource::Stop() {
     playing_ = false;
+    waiting_ = false;
     Audio::Device().StopSource(id_);
 }
 
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
-    return looping_ || World::Current().unscaledTime < startedAt_ + length_;
+    return looping_ || waiting_ || World::Current().unscaledTime < startedAt_ + length_;
 }
 
 double AudioSource::EndsAt() const {
     if (!playing_) return 0;
-    return looping_ ? kNever : startedAt_ + length_;
+    return looping_ || waiting_ ? kNever : startedAt_ + length_;
 }
 
 double AudioSource::NextTickDue() const {
+    // A clip waiting for the device begins with the first touch, and a touch
+    // always brings a frame: nothing is due before it.
+    if (waiting_) return kNever;
     return isPlaying() && sentVolume_ != Loudness() ? kEveryFrame : kNever;
 }
 
@@ -68,7 +85,7 @@ void AudioSource::SetVolume(float v) {
 }
 
 void AudioSource::SendVolume() {
-    if (!isPlaying() || sentVolume_ == Loudness()) return;
+    if (waiting_ || !isPlaying() || sentVolume_ == Loudness()) return;
     sentVolume_ = Loudness();
     Audio::Device().SetSourceVolume(id_, sentVolume_);
 }
@@ -85,7 +102,14 @@ void AudioSource::Awake() {
     if (playOnAwake && clip.IsSet()) Play();
 }
 
-void AudioSource::LateUpdate() { SendVolume(); }
+void AudioSource::LateUpdate() {
+    if (waiting_ && Audio::Device().CanSound()) {
+        waiting_ = false;
+        playing_ = false;
+        if (const AudioClip* c = Lookup(clip)) Begin(*c);
+    }
+    SendVolume();
+}
 
 void AudioSource::OnDestroy() {
     if (isPlaying()) Stop();

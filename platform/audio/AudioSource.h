@@ -4,6 +4,8 @@
 // headless runner) agrees: a looping clip plays until stopped, any other until
 // its length has passed in unscaled time since Play. A muted source goes on
 // playing at volume 0. One-shots overlap each other and the source's own clip.
+// Played on a device that cannot sound yet (a browser before the first touch),
+// the clip waits, counted as playing, and starts once the device can sound.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/AudioClipRef.h"
 #include "platform/core/Behaviour.h"
@@ -23,7 +25,8 @@ public:
     void Stop();
     bool isPlaying() const;
     // The unscaled time (Time::UnscaledTime) at which isPlaying turns false:
-    // kNever while a looping clip plays, the past when nothing plays.
+    // kNever while a looping clip plays or a clip waits for the device to sound,
+    // the past when nothing plays.
     double EndsAt() const;
     // Tell the device at once; writing the fields is noticed at the end of the frame.
     void SetMute(bool muted);
@@ -54,10 +57,12 @@ private:
     float Loudness() const { return mute ? 0 : volume; }
     void SendVolume();
     const AudioClip* Lookup(const AudioClipRef& ref) const;
+    void Begin(const AudioClip& c);
 
     int id_;
     bool playing_ = false;
     bool looping_ = false;
+    bool waiting_ = false;   // played before the device could sound; not begun yet
     double startedAt_ = 0;   // unscaled time of the last Play
     double length_ = 0;      // seconds of the clip playing
     float sentVolume_ = -1;  // the volume the device last heard for this source

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/PrefKeys.h"
 #include "customers/CustomerController.h"
+#include "platform/core/DrawList.h"
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
@@ -245,4 +247,61 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
                                            CameraCase{720, 1280, 5.05f}, CameraCase{1080, 1800, 5.05f}),
                          [](const ::testing::TestParamInfo<CameraCase>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// A phone turned mid-game, or a window resized: the next frame is fitted to the
+// new screen exactly as a game started on it, and the whole kitchen is on it.
+struct TurnCase {
+    int fromWidth, fromHeight, toWidth, toHeight;
+};
+
+class ScreenTurnTest : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(ScreenTurnTest, TheCameraIsFittedAgainAsIfTheGameHadStartedOnTheNewScreen) {
+    const TurnCase c = GetParam();
+    float startedSize = 0, startedY = 0;
+    {
+        GameScene started(c.toWidth, c.toHeight);
+        started.Load("Game");
+        startedSize = Camera::main()->orthographicSize;
+        startedY = Camera::main()->transform().position().y;
+    }
+    GameScene h(c.fromWidth, c.fromHeight);
+    h.Load("Game");
+    h.Frames(30);
+    h.world().SetScreenSize(c.toWidth, c.toHeight);
+    h.Frames(1);
+    EXPECT_NEAR(Camera::main()->orthographicSize, startedSize, 1e-4f);
+    EXPECT_NEAR(Camera::main()->transform().position().y, startedY, 1e-4f);
+
+    const DrawList& shown = h.world().LastDrawList();
+    std::vector<std::string> kitchen = {"serverPlate-1", "serverPlate-2", "serverPlate-3",
+                                        "Grill",         "TrashBin",      "CoffeeMaker"};
+    for (int id = 1; id <= 10; ++id) kitchen.push_back(GameScene::DispenserName(id));
+    for (const std::string& name : kitchen) {
+        int seen = 0;
+        for (const DrawItem& item : shown.items) {
+            if (item.objectName != name) continue;
+            ++seen;
+            EXPECT_GE(item.x - item.width / 2, 0) << name;
+            EXPECT_LE(item.x + item.width / 2, c.toWidth) << name;
+            EXPECT_GE(item.y - item.height / 2, 0) << name;
+            EXPECT_LE(item.y + item.height / 2, c.toHeight) << name;
+        }
+        EXPECT_GT(seen, 0) << name << " is not drawn";
+    }
+}
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.fromWidth << "x" << c.fromHeight << " turned to " << c.toWidth << "x" << c.toHeight;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTurnTest,
+                         ::testing::Values(TurnCase{2532, 1170, 1170, 2532}, TurnCase{1170, 2532, 2532, 1170},
+                                           TurnCase{1080, 2340, 1080, 1800}, TurnCase{1080, 1800, 1440, 3200},
+                                           TurnCase{1280, 720, 720, 1280}),
+                         [](const ::testing::TestParamInfo<TurnCase>& info) {
+                             const TurnCase& c = info.param;
+                             return std::to_string(c.fromWidth) + "x" + std::to_string(c.fromHeight) + "_to_" +
+                                    std::to_string(c.toWidth) + "x" + std::to_string(c.toHeight);
                          });

@@ -82,7 +82,7 @@ TEST_F(EffectTest, AMoneyTextAlreadyFullSizeOnlyDrifts) {
     EXPECT_TRUE(life.gone);
 }
 
-TEST_F(EffectTest, WhilePausedAMoneyTextGrowsButDoesNotRunOut) {
+TEST_F(EffectTest, WhilePausedAMoneyTextGrowsButDoesNotRunOutNorDrift) {
     Ref<GameObject> text(MoneyText("$20", 0.6f));
     Time::SetTimeScale(0);
     h.Frames(30);
@@ -90,7 +90,7 @@ TEST_F(EffectTest, WhilePausedAMoneyTextGrowsButDoesNotRunOut) {
     EXPECT_GE(text->transform().localScale.x, 1.5f);
     const Vector3 grown = text->transform().position();
     h.Frames(300);
-    EXPECT_TRUE(text);
+    ASSERT_TRUE(text);
     EXPECT_EQ(text->transform().position(), grown) << "a paused money text holds still once grown";
     Time::SetTimeScale(1);
     h.Seconds(1.1f);

@@ -162,7 +162,7 @@ const char* kServeAndWaste =
     "wait-log \"would like a Cheese Sandwich\" 10\nwait-log \"would like a Egg Sandwich\" 20\nwait 2\n"
     "drag Ingredient-01 @-1.9,-1.75\nwait 0.3\ndrag Ingredient-05 @-1.9,-1.75\nwait 0.3\n"
     "drag Ingredient-10 @-1.9,-1.75\nwait 0.3\ndrag serverPlate-1 tag:customer#0\n"
-    "wait-log \"Order is correct.\" 1\ndrag Ingredient-06 @0,-1.75\nwait 0.2\ndrag serverPlate-2 @2.35,-2.95\nframes 18\n";
+    "wait-log \"Order is correct.\" 1\ndrag Ingredient-06 @0,-1.75\nwait 0.2\ndrag serverPlate-2 @2.2,-2.95\nframes 18\n";
 
 class ReadableCues : public testing::TestWithParam<Screen> {};
 

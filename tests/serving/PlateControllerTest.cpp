@@ -142,6 +142,7 @@ TEST_P(PlateTest, OutsideTheBinsReachNothingIsThrownAway) {
     const Vector3 b = bin->transform().position();
     // 0.9 across and the carried plate's 0.5 in depth: just over 1 from the bin.
     CarryPlate("serverPlate-3", {b.x - 0.9f, b.y, 0});
+    h.Frames(1);  // the bin measures where the plate is now, not a step of the way there
     EXPECT_EQ(bin->GetComponent<Renderer>()->material.mainTexture,
               bin->GetComponent<TrashBinController>()->state.at(0));  // the door stays shut
     h.Release();

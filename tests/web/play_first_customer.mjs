@@ -12,6 +12,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { dishCustomer } from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(here, '../../build/web/page');
@@ -85,27 +86,9 @@ async function tap(page, name) {
   await nextFrames(page);
 }
 
-// Where the first customer sits: while it is the only one in, its figure is the only
-// "Figure" drawn; it walks to a seat and stops there. It is seated once its figure has
-// stayed put for half a second of game steps, however long those take on this machine.
-// Later customers sit elsewhere, so the spot stays its own.
-async function firstCustomerSeat(page) {
-  const figures = await page.evaluate(() => window.bistro.find('Figure'));
-  if (figures.length !== 1) throw new Error('expected one customer, found ' + figures.length);
-  const seat = await page.waitForFunction((first) => {
-    const watch = window.seatWatch || (window.seatWatch = { at: first, since: window.bistro.stats.steps });
-    const figures = window.bistro.find('Figure');
-    if (!figures.length) return false;
-    const near = figures.sort((p, q) => Math.hypot(p.x - watch.at.x, p.y - watch.at.y) -
-                                        Math.hypot(q.x - watch.at.x, q.y - watch.at.y))[0];
-    if (near.x !== watch.at.x || near.y !== watch.at.y) {
-      watch.at = near;
-      watch.since = window.bistro.stats.steps;
-    }
-    return window.bistro.stats.steps - watch.since >= 30 && watch.at;
-  }, { polling: 'raf', timeout: kLimitMs }, figures[0]);
-  return seat.jsonValue();
-}
+// Where the first customer sits (the one who ordered a dish), once everyone in
+// has sat down: shared with the other browser tests.
+const firstCustomerSeat = dishCustomer;
 
 // One finger from the middle of `from` to the middle of `to` (an object's name, or
 // a spot in canvas pixels), in small steps a frame apart.

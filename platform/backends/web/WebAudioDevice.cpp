@@ -30,3 +30,5 @@ void WebAudioDevice::PlayOneShot(const AudioClip& clip, float volume) {
 }
 
 void WebAudioDevice::SetMasterVolume(float volume) { bistro_web_audio_master(volume); }
+
+bool WebAudioDevice::CanSound() const { return bistro_web_audio_started() != 0; }

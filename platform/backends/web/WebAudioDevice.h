@@ -14,6 +14,8 @@ public:
     void SetSourceVolume(int sourceId, float volume) override;
     void PlayOneShot(const AudioClip& clip, float volume) override;
     void SetMasterVolume(float volume) override;
+    // The page's audio context exists once the player has first touched the page.
+    bool CanSound() const override;
 
 private:
     int ClipId(const AudioClip& clip);

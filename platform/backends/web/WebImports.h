@@ -21,6 +21,9 @@ void bistro_web_draw(const float* items, int count, float clearR, float clearG, 
 int bistro_web_take_events(float* out, int maxEvents);
 // 1 once after the page was hidden (another tab, the phone locked).
 int bistro_web_take_hidden(void);
+// 1 while the back key means something on the screen shown (0 on the main menu):
+// the page then keeps a history entry for a phone's Back gesture.
+void bistro_web_back_wanted(int wanted);
 
 // ---- sound
 void bistro_web_audio_clip(int clipId, const float* samples, int count, int sampleRate);
@@ -29,6 +32,8 @@ void bistro_web_audio_play(int sourceId, int clipId, int loop, float volume);
 void bistro_web_audio_stop(int sourceId);
 void bistro_web_audio_volume(int sourceId, float volume);
 void bistro_web_audio_master(float volume);
+// 1 once the page's audio context exists (made on the player's first touch).
+int bistro_web_audio_started(void);
 
 // ---- vibration (the Vibration API)
 // 1 when the page can make the device vibrate.

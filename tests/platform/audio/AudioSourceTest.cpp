@@ -27,6 +27,13 @@ AudioClip Clip(const std::string& name, float seconds) {
     return c;
 }
 
+// A device that, like a browser before the player's first touch, cannot sound yet.
+class WaitingDevice : public RecordingAudioDevice {
+public:
+    bool CanSound() const override { return canSound; }
+    bool canSound = true;
+};
+
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {
@@ -42,7 +49,7 @@ protected:
         for (int frames = static_cast<int>(std::lround(seconds * 60)); frames > 0; --frames) world.Step(kFrame);
     }
 
-    RecordingAudioDevice device;  // outlives the World, which stops the music on its way out
+    WaitingDevice device;  // outlives the World, which stops the music on its way out
     World world;
     AudioSource* source = nullptr;
 };
@@ -162,3 +169,29 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndDestroyStartAndStopTheSource) {
 }
 
 }  // namespace
+
+TEST_F(AudioSourceTest, BeforeTheDeviceCanSoundAClipWaitsUnmadeThenBeginsFromItsStart) {
+    static int made = 0;
+    made = 0;
+    AudioBank::RegisterRecipe("test-waiting-music", [] {
+        ++made;
+        return Clip("test-waiting-music", 0.5f);
+    });
+    device.canSound = false;
+    source->clip = {"test-waiting-music"};
+    source->Play();
+    Run(1);
+    EXPECT_EQ(made, 0) << "made before it could be heard";
+    EXPECT_TRUE(source->isPlaying()) << "a waiting clip counts as playing, or the music player would move on";
+    EXPECT_TRUE(device.Of(Kind::PlaySource).empty());
+
+    device.canSound = true;
+    Run(kFrame);
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(device.Of(Kind::PlaySource).size(), 1u);
+    EXPECT_EQ(device.Of(Kind::PlaySource)[0].clip, "test-waiting-music");
+    Run(0.45f);
+    EXPECT_TRUE(source->isPlaying()) << "its length counts from when it began, not from Play";
+    Run(0.1f);
+    EXPECT_FALSE(source->isPlaying());
+}
