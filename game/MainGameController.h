@@ -36,6 +36,7 @@ public:
     Ref<GameObject> gameoverPanelHolder;
     Ref<Text> moneyText;
     Ref<Text> missionText;
+    Ref<GameObject> missionLabelUI;
     Ref<Text> timeText;
     Ref<Text> missionTargetUI;
     Ref<Text> missionTimeUI;
@@ -87,4 +88,5 @@ private:
     void TickClockAndEndCheck();
     void SpawnStep();
     void ShowExtraItems();
+    void ShowGoal(bool shown);
 };
