@@ -16,6 +16,7 @@
 #include "menus/InitManager.h"
 #include "menus/MenuController.h"
 #include "menus/MissionButtonController.h"
+#include "menus/NextMissionButton.h"
 #include "menus/MoneyController.h"
 #include "menus/PauseManager.h"
 #include "menus/ShopController.h"
@@ -82,6 +83,7 @@ void RegisterMenus() {
     ComponentRegistry::Register<MenuController>("MenuController");
     ComponentRegistry::Register<CareerMapManager>("CareerMapManager");
     ComponentRegistry::Register<MissionButtonController>("MissionButtonController");
+    ComponentRegistry::Register<NextMissionButton>("NextMissionButton");
     ComponentRegistry::Register<ShopController>("ShopController");
     ComponentRegistry::Register<ShopItemProperties>("ShopItemProperties");
     ComponentRegistry::Register<MoneyController>("MoneyController");

@@ -72,6 +72,12 @@ void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
         .Field("endPanelLabelUI", &MainGameController::endPanelLabelUI)
         // The end panel's retry button, hidden after the tutorial; none: nothing to hide.
         .Field("retryButton", &MainGameController::retryButton)
+        // A career win's prize ("+100 coins"), shown on a win only; the star rule,
+        // shown at a career game's end; the way on to the next mission, shown on a
+        // win (it hides itself after the last one); none: not shown.
+        .Field("prizeUI", &MainGameController::prizeUI)
+        .Field("starRuleUI", &MainGameController::starRuleUI)
+        .Field("nextMissionButton", &MainGameController::nextMissionButton)
         // The clock's frame, hidden in the tutorial; none: nothing to hide.
         .Field("levelTimeHolder", &MainGameController::levelTimeHolder)
         // The camera's orthographic size (world units, half the height seen) that a

@@ -44,6 +44,9 @@ public:
     Ref<Text> tutorialIsCompletedUI;
     Ref<Text> endPanelLabelUI;
     Ref<GameObject> retryButton;
+    Ref<Text> prizeUI;
+    Ref<Text> starRuleUI;
+    Ref<GameObject> nextMissionButton;
     Ref<GameObject> levelTimeHolder;
     float defaultCamSize = 5.05f;
     float defaultScreenRatio = 1.6666f;

@@ -3,6 +3,7 @@
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SceneNames.h"
+#include "common/StarRule.h"
 #include "menus/CareerMapManager.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Button.h"
@@ -13,8 +14,6 @@
 
 namespace {
 constexpr int kClickSfx = 0;
-// Seconds between choosing a level and its game.
-constexpr float kGameLoadDelay = 0.5f;
 
 void Show(const Ref<Text>& label, const std::string& text) {
     if (label) label->text = text;
@@ -64,8 +63,8 @@ void MissionButtonController::Awake() {
 void MissionButtonController::Start() { ShowLevel(); }
 
 int MissionButtonController::StarsFor(float timeDifference) {
-    if (timeDifference > 60) return 3;
-    if (timeDifference > 30) return 2;
+    if (timeDifference > StarRule::kThreeStarsSecondsLeft) return 3;
+    if (timeDifference > StarRule::kTwoStarsSecondsLeft) return 2;
     if (timeDifference > 0) return 1;
     return 0;
 }

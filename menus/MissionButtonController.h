@@ -48,11 +48,16 @@ public:
 
     // The star sprite for `timeDifference` seconds to spare at the best win.
     static int StarsFor(float timeDifference);
+    // Everything the game scene reads of this level, in the order the game has
+    // always written it; the end panel's next-mission button writes it too.
+    void WriteLevel() const;
+
+    // Seconds between choosing a level and its game.
+    static constexpr float kGameLoadDelay = 0.5f;
 
 private:
     void ShowLevel();
     void ShowStars(int stars);
-    void WriteLevel() const;
     Routine LoadGameCo();
 
     float levelSavedTime = 0;  // the best winning time read on start
