@@ -16,8 +16,8 @@ public:
     Ref<Text> priceTag;  // the price, or "Purchased" once owned
     Ref<Image> icon;     // the item's picture, kept once owned
     bool canBuyMultipleTimes = false;
-    Ref<Image> priceBadge;                    // behind the price; takes ownedBadgeColor once owned; none: kept
-    Color ownedBadgeColor{0, 0, 0, 0};        // the badge once owned (default: no badge at all)
+    Ref<Image> priceBadge;                   // behind the price; takes ownedBadgeColor once owned; none: kept
+    Color ownedBadgeColor{0, 0, 0, 0};       // the badge once owned (default: no badge at all)
     Color ownedTagColor{1, 0.8f, 0.45f, 1};  // the "Purchased" line
 
     static void Describe(FieldBuilder<ShopItemProperties>& f) {

@@ -20,9 +20,9 @@ public:
     // 0: the off look, 1: the on look; the sound and music switches take theirs
     // from SwitchLooks, whatever the scene gives.
     std::vector<Sprite> availableStates;
-    Ref<GameObject> buttonImage;          // optional: the object whose image shows the look
-    Ref<Text> labelTextUI;                // optional: shows "On" or "Off"
-    std::string prefsCode;                // "SoundState" or "MusicState"
+    Ref<GameObject> buttonImage;  // optional: the object whose image shows the look
+    Ref<Text> labelTextUI;        // optional: shows "On" or "Off"
+    std::string prefsCode;        // "SoundState" or "MusicState"
 
     static void Describe(FieldBuilder<ButtonStateController>& f);
 

@@ -115,7 +115,8 @@ void TutorialManager::ShowCaption(int step) {
     SetShown(tutorialCaptionPanel, !line.empty());
     const auto spot = static_cast<size_t>(TutorialCaptions::SpotOf(step));
     if (tutorialCaptionPanel && spot < captionSpots.size())
-        if (auto* rect = tutorialCaptionPanel->GetComponent<RectTransform>()) rect->anchoredPosition = captionSpots[spot];
+        if (auto* rect = tutorialCaptionPanel->GetComponent<RectTransform>())
+            rect->anchoredPosition = captionSpots[spot];
 }
 
 void TutorialManager::SetPosition(const GameObject& _dest) {

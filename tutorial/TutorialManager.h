@@ -20,9 +20,9 @@ class Text;
 class TutorialManager : public Behaviour {
 public:
     // Set by the scene.
-    Ref<GameObject> tutorialPlane;      // highlights the target; stays active, only its Renderer is switched
-    Ref<GameObject> finger;             // the pointing finger, an Animator with the "Finger_Step-N" states
-    Ref<GameObject> tutorialTextPanel;  // step 9's explanation, with a button bound to ClickOnTpNextButton
+    Ref<GameObject> tutorialPlane;         // highlights the target; stays active, only its Renderer is switched
+    Ref<GameObject> finger;                // the pointing finger, an Animator with the "Finger_Step-N" states
+    Ref<GameObject> tutorialTextPanel;     // step 9's explanation, with a button bound to ClickOnTpNextButton
     Ref<GameObject> tutorialCaptionPanel;  // shown with the finger: the panel behind the caption
     Ref<Text> tutorialCaption;             // the step's line (TutorialCaptions), on that panel
     // The panel's anchoredPosition at each CaptionSpot (canvas units); none: it stays put.

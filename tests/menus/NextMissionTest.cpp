@@ -30,7 +30,7 @@ struct Level {
 
 Level ReadLevel(int id) {
     const auto* b = GameObject::Find("MissionButton-" + std::to_string(id))->GetComponent<MissionButtonController>();
-    return {b->missionID, b->missionTarget, b->missionTime, b->missionReward, b->availableProductsInMission,
+    return {b->missionID,  b->missionTarget, b->missionTime, b->missionReward, b->availableProductsInMission,
             b->canUseCandy};
 }
 
@@ -108,8 +108,9 @@ TEST_P(NextOf, AWinShowsThePrizeAndTheStarRuleAndNextOpensTheMissionAfterIt) {
     EXPECT_EQ(GameScene::Controller()->availableTime, next.time);
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, NextOf, testing::Values(1, 4, 11),
-                         [](const testing::TestParamInfo<int>& info) { return "Mission" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Missions, NextOf, testing::Values(1, 4, 11), [](const testing::TestParamInfo<int>& info) {
+    return "Mission" + std::to_string(info.param);
+});
 
 TEST_F(NextMission, AfterTheLastMissionThereIsNoNextButton) {
     OpenMap(11, 12);

@@ -42,8 +42,9 @@ float Number(const std::string& text) { return ParseFloat(text).value_or(-1e9f);
 std::map<std::string, Dumped> ReadDump(const std::string& path) {
     std::map<std::string, Dumped> out;
     std::ifstream in(path);
-    const std::regex head("\"path\":\"([^\"]*)\".*\"active\":(true|false),\"position\":\\[([^,]+),([^,]+),[^\\]]+\\],"
-                          "\"scale\":\\[([^,]+),([^,]+),");
+    const std::regex head(
+        "\"path\":\"([^\"]*)\".*\"active\":(true|false),\"position\":\\[([^,]+),([^,]+),[^\\]]+\\],"
+        "\"scale\":\\[([^,]+),([^,]+),");
     const std::regex text("\"text\":\"((?:[^\"\\\\]|\\\\.)*)\"");
     const std::regex rect("\"rect\":\\[([^,]+),([^,]+),([^,]+),([^\\]]+)\\]");
     for (std::string line; std::getline(in, line);) {
@@ -105,15 +106,17 @@ std::string SuiteScriptBody(const std::string& file, std::string& args) {
 const char* const kCard = "GameOverUI/GameOverPanel/Card/";
 
 std::vector<Shot> Shots() {
-    const std::string tutorial = "--scene Game --set-pref IsTutorial=int:1 --set-pref gameMode=string:FREEPLAY --seed 1";
+    const std::string tutorial =
+        "--scene Game --set-pref IsTutorial=int:1 --set-pref gameMode=string:FREEPLAY --seed 1";
     const std::string toStep1 =
         "wait-log \"currentTutorialStep: 0\" 15\nwait 1.2\ndrag Ingredient-01 serverPlate-1\n"
         "wait-log \"currentTutorialStep: 1\" 1\nwait 1.5\n";
-    const std::string toStep6 = toStep1 +
-                                "drag Ingredient-02 Grill\nwait-log \"currentTutorialStep: 2\" 1\nwait 4.2\n"
-                                "drag Ingredient-Type-02 serverPlate-1\nwait 1.2\ndrag Ingredient-05 serverPlate-1\n"
-                                "wait 1.2\ndrag Ingredient-04 serverPlate-1\nwait 1.2\ndrag Ingredient-10 serverPlate-1\n"
-                                "wait-log \"currentTutorialStep: 6\" 1\nwait 1.5\n";
+    const std::string toStep6 =
+        toStep1 +
+        "drag Ingredient-02 Grill\nwait-log \"currentTutorialStep: 2\" 1\nwait 4.2\n"
+        "drag Ingredient-Type-02 serverPlate-1\nwait 1.2\ndrag Ingredient-05 serverPlate-1\n"
+        "wait 1.2\ndrag Ingredient-04 serverPlate-1\nwait 1.2\ndrag Ingredient-10 serverPlate-1\n"
+        "wait-log \"currentTutorialStep: 6\" 1\nwait 1.5\n";
     const std::string caption = "TutorialUI/TutorialCaptionPanel/TutorialCaption";
     std::string winArgs;
     const std::string winSteps = SuiteScriptBody("career_win_with_grill_and_coffee.script", winArgs);
@@ -122,36 +125,49 @@ std::vector<Shot> Shots() {
         {"TutorialCaption-Step1",
          tutorial,
          toStep1,
-         {{caption, "Raw patties go on the grill first", {"Ingredient-02", "Grill", "TutorialPlane", "TutorialPlane/Finger"}}},
+         {{caption,
+           "Raw patties go on the grill first",
+           {"Ingredient-02", "Grill", "TutorialPlane", "TutorialPlane/Finger"}}},
          {"TutorialUI/TutorialCaptionPanel"}},
         {"TutorialCaption-Step6",
          tutorial,
          toStep6,
-         {{caption, "Drag the plate to the customer who ordered it", {"serverPlate-1", "TutorialPlane", "TutorialPlane/Finger"}},
+         {{caption,
+           "Drag the plate to the customer who ordered it",
+           {"serverPlate-1", "TutorialPlane", "TutorialPlane/Finger"}},
           {"Canvas/TutorialModeIndicator", "TUTORIAL", {"Canvas/TopBar/MoneyText", "Canvas/TopBar/Button-Pause"}}},
          {"TutorialUI/TutorialCaptionPanel"}},
         {"WinPanel-Next",
          winArgs,
          winSteps + "wait 0.5\n",
          {{card + "PrizeLabel", "+50 coins", {card + "MissionTimeLabel", card + "Button-NextMission"}},
-          {card + "StarRuleLabel", "3 stars with 60 s left, 2 with 30 s", {card + "ResultStars", card + "MissionTargetCaption"}},
+          {card + "StarRuleLabel",
+           "3 stars with 60 s left, 2 with 30 s",
+           {card + "ResultStars", card + "MissionTargetCaption"}},
           {card + "Button-NextMission/Label", "Next mission", {card + "Button-Restart", card + "PrizeLabel"}},
           {card + "EndPanelLabel", "Success!", {}}},
          {card + "Button-NextMission"}},
         {"LockedMissionTapped",
          "--scene LevelSelection --set-pref userLevelAdvance=int:3",
          "wait 0.5\nclick MissionButton-5\nframes 3\n",
-         {{"Canvas/LockedMessage", "Win mission 4 first",
-           {"Canvas/Map/MissionButton-10", "Canvas/Map/MissionButton-11", "Canvas/Map/MissionButton-12", "Canvas/Hint"}},
-          {"Canvas/StarRule", "3 stars with 60 s left, 2 with 30 s",
+         {{"Canvas/LockedMessage",
+           "Win mission 4 first",
+           {"Canvas/Map/MissionButton-10", "Canvas/Map/MissionButton-11", "Canvas/Map/MissionButton-12",
+            "Canvas/Hint"}},
+          {"Canvas/StarRule",
+           "3 stars with 60 s left, 2 with 30 s",
            {"Canvas/Title", "Canvas/Map/MissionButton-1", "Canvas/Map/MissionButton-2", "Canvas/Map/MissionButton-3"}}},
          {"Canvas/Map/MissionButton-5/Lock/LockIcon"}},
         {"ShopAnswers",
          "--scene Shop --set-pref PlayerMoney=int:200 --set-pref shopItem-1=int:1 --set-pref AvailableCandy=int:7",
          "wait 0.5\nclick ShopItem-3\nframes 2\n",
          {{"Canvas/ShopMessage", "You need 300 more coins", {"Canvas/Items/ShopItem-4", "Canvas/Hint"}},
-          {"Canvas/CandyBadge/CandyStockText", "7", {"Canvas/CoinBadge", "Canvas/Items/ShopItem-1", "Canvas/CandyBadge/CandyIcon"}},
-          {"Canvas/Items/ShopItem-1/Price/PriceTag", "Purchased", {"Canvas/Items/ShopItem-1/Name", "Canvas/Items/ShopItem-1/Icon"}}},
+          {"Canvas/CandyBadge/CandyStockText",
+           "7",
+           {"Canvas/CoinBadge", "Canvas/Items/ShopItem-1", "Canvas/CandyBadge/CandyIcon"}},
+          {"Canvas/Items/ShopItem-1/Price/PriceTag",
+           "Purchased",
+           {"Canvas/Items/ShopItem-1/Name", "Canvas/Items/ShopItem-1/Icon"}}},
          {"Canvas/Items/ShopItem-1/Icon", "Canvas/CandyBadge/CandyIcon"}},
     };
 }

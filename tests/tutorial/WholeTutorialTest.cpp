@@ -312,7 +312,8 @@ TEST_P(QuickPlayer, AStepDoneBeforeItsHintShowsLeavesThePointerHidden) {
     ASSERT_TRUE(log_lines::HasLine(s.doneLine)) << "not handed over";
     for (int frame = 0; frame < 20 * 60; ++frame) {
         if (Session().currentTutorialStep != c.step || Session().tutorialIsFinished) return;
-        ASSERT_FALSE(PlaneShown() || FingerShown() || CaptionShown()) << "a hint for the step already done, after " << frame << " frames";
+        ASSERT_FALSE(PlaneShown() || FingerShown() || CaptionShown())
+            << "a hint for the step already done, after " << frame << " frames";
         h.Frames(1);
     }
     ADD_FAILURE() << "the tutorial did not go on";
