@@ -17,6 +17,7 @@
 #include "menus/MenuController.h"
 #include "menus/MissionButtonController.h"
 #include "menus/MoneyController.h"
+#include "menus/NextMissionButton.h"
 #include "menus/PauseManager.h"
 #include "menus/ShopController.h"
 #include "menus/ShopItemProperties.h"
@@ -84,6 +85,7 @@ void RegisterMenus() {
     ComponentRegistry::Register<MenuController>("MenuController");
     ComponentRegistry::Register<CareerMapManager>("CareerMapManager");
     ComponentRegistry::Register<MissionButtonController>("MissionButtonController");
+    ComponentRegistry::Register<NextMissionButton>("NextMissionButton");
     ComponentRegistry::Register<ShopController>("ShopController");
     ComponentRegistry::Register<ShopItemProperties>("ShopItemProperties");
     ComponentRegistry::Register<MoneyController>("MoneyController");

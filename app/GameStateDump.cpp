@@ -10,9 +10,16 @@
 #include "platform/core/ObjectPath.h"
 #include "platform/core/World.h"
 #include "platform/render/LabelBox.h"
+#include "platform/render/RectTransform.h"
 #include "platform/render/TextLabel.h"
 
 namespace {
+// Where a UI element is drawn: pixels from the screen's top-left corner, y down.
+DumpValue ScreenRect(const GameObject& o) {
+    const Rect r = RectTransform::RectOf(o);
+    return DumpValue::List().Add(r.x).Add(r.y).Add(r.width).Add(r.height);
+}
+
 std::vector<const CustomerController*> Customers() {
     std::vector<const CustomerController*> found;
     for (GameObject* o : World::Current().AllObjects())
@@ -83,6 +90,7 @@ DumpValue GameStateDump::Of(const GameObject& o) {
     DumpValue fields;
     if (o.IsDestroyed()) return fields;
     if (const auto* label = o.GetComponent<TextLabel>()) fields.Set("text", label->text).Set("label", Label(o, *label));
+    if (o.GetComponent<RectTransform>()) fields.Set("rect", ScreenRect(o));
     if (const auto* controller = o.GetComponent<MainGameController>()) fields.Set("game", Game(*controller));
     if (const auto* customer = o.GetComponent<CustomerController>()) fields.Set("customer", Customer(*customer));
     return fields;

@@ -5,12 +5,13 @@
 
 #include "common/Coins.h"
 #include "common/PrefKeys.h"
+#include "common/StarRule.h"
 #include "common/StoredCount.h"
 #include "platform/prefs/Prefs.h"
 
 int CareerProgress::StarsFor(float secondsLeft) {
-    if (secondsLeft >= 60) return 3;
-    if (secondsLeft >= 30) return 2;
+    if (secondsLeft >= StarRule::kThreeStarsSecondsLeft) return 3;
+    if (secondsLeft >= StarRule::kTwoStarsSecondsLeft) return 2;
     if (secondsLeft > 0) return 1;
     return 0;
 }

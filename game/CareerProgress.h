@@ -6,7 +6,7 @@
 class CareerProgress {
 public:
     // Stars for a game with `secondsLeft` on its clock: 3 from 60 s left, 2 from
-    // 30 s, 1 while any time is left, 0 when none is.
+    // 30 s (StarRule), 1 while any time is left, 0 when none is.
     static int StarsFor(float secondsLeft);
     // Opens the next level when this one was the furthest reached: "userLevelAdvance"
     // grows by one only while it is below the level's id.

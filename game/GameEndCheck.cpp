@@ -6,6 +6,8 @@
 
 #include "common/GameState.h"
 #include "common/SoundEffect.h"
+#include "common/PrefKeys.h"
+#include "common/StarRule.h"
 #include "game/CareerProgress.h"
 #include "game/MainGameController.h"
 #include "platform/core/GameObject.h"
@@ -69,6 +71,7 @@ void GameEndCheck::WinCareer(MainGameController& c) {
     // A win always has time left, except when the target is met in the frame the
     // clock runs out: that win still earns the lowest star.
     ShowCareerResult(c, "Success!", std::max(1, c.GetLevelStars()));
+    ShowPrize(c);
     PlaySfx(Sfx::kLevelPassed);
     GameVibration::GameWon();
     // The level map gives no star to a time at or past the limit; the win in the
@@ -113,4 +116,13 @@ void GameEndCheck::ShowCareerResult(MainGameController& c, const std::string& he
     SetText(c.missionTimeUI,
             std::to_string(static_cast<int>(Time::SinceSceneLoad())) + " of " + std::to_string(c.availableTime));
     ShowStars(c, stars);
+    SetText(c.starRuleUI, StarRule::Text());
+    if (c.starRuleUI) c.starRuleUI->gameObject()->SetActive(true);
+}
+
+// What the win paid, and the way on: the button looks for the next mission itself.
+void GameEndCheck::ShowPrize(MainGameController& c) {
+    SetText(c.prizeUI, "+" + std::to_string(Prefs::GetInt(PrefKeys::kCareerPrize)) + " coins");
+    if (c.prizeUI) c.prizeUI->gameObject()->SetActive(true);
+    SetShown(c.nextMissionButton, true);
 }

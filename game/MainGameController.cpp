@@ -59,6 +59,9 @@ void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
         // The head-up labels: money made, the goal, the clock; none: that label is not kept.
         .Field("moneyText", &MainGameController::moneyText)
         .Field("missionText", &MainGameController::missionText)
+        // The GOAL caption over missionText; both are hidden in the tutorial, whose
+        // sign stands in their place; none: nothing to hide.
+        .Field("missionLabelUI", &MainGameController::missionLabelUI)
         .Field("timeText", &MainGameController::timeText)
         // The end panel's labels: money against the goal, seconds against the limit,
         // the stars, the tutorial's "completed" line, the headline; none: not written.
@@ -69,6 +72,12 @@ void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
         .Field("endPanelLabelUI", &MainGameController::endPanelLabelUI)
         // The end panel's retry button, hidden after the tutorial; none: nothing to hide.
         .Field("retryButton", &MainGameController::retryButton)
+        // A career win's prize ("+100 coins"), shown on a win only; the star rule,
+        // shown at a career game's end; the way on to the next mission, shown on a
+        // win (it hides itself after the last one); none: not shown.
+        .Field("prizeUI", &MainGameController::prizeUI)
+        .Field("starRuleUI", &MainGameController::starRuleUI)
+        .Field("nextMissionButton", &MainGameController::nextMissionButton)
         // The clock's frame, hidden in the tutorial; none: nothing to hide.
         .Field("levelTimeHolder", &MainGameController::levelTimeHolder)
         // The camera's orthographic size (world units, half the height seen) that a
@@ -127,16 +136,25 @@ void MainGameController::Init() {
     if (Prefs::GetInt(PrefKeys::kIsTutorial) == 1) {
         session.isTutorial = true;
         SetShown(tutorialModeIndicatorUI, true);
+        ShowGoal(false);
         SetShown(countdownObject, false);
         SetShown(levelTimeHolder, false);
         session.gameIsStarted = true;
     } else {
         session.isTutorial = false;
         SetShown(tutorialModeIndicatorUI, false);
+        ShowGoal(true);
         SetShown(countdownObject, true);
         StartRoutine(EnableDelayedStart());
     }
     session.isTutorialCustomerPresentInScene = false;
+}
+
+// The tutorial's goal is a free-play figure no player is asked to reach: its
+// sign takes the GOAL's place in the top bar, while the label keeps its text.
+void MainGameController::ShowGoal(bool shown) {
+    SetShown(missionLabelUI, shown);
+    if (missionText) missionText->gameObject()->SetActive(shown);
 }
 
 // Shop item i + 1 owned shows extra scene item i ("shopItem-1" decides item 0).

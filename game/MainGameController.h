@@ -36,6 +36,7 @@ public:
     Ref<GameObject> gameoverPanelHolder;
     Ref<Text> moneyText;
     Ref<Text> missionText;
+    Ref<GameObject> missionLabelUI;
     Ref<Text> timeText;
     Ref<Text> missionTargetUI;
     Ref<Text> missionTimeUI;
@@ -43,6 +44,9 @@ public:
     Ref<Text> tutorialIsCompletedUI;
     Ref<Text> endPanelLabelUI;
     Ref<GameObject> retryButton;
+    Ref<Text> prizeUI;
+    Ref<Text> starRuleUI;
+    Ref<GameObject> nextMissionButton;
     Ref<GameObject> levelTimeHolder;
     float defaultCamSize = 5.05f;
     float defaultScreenRatio = 1.6666f;
@@ -90,4 +94,5 @@ private:
     void TickClockAndEndCheck();
     void SpawnStep();
     void ShowExtraItems();
+    void ShowGoal(bool shown);
 };

@@ -1,13 +1,19 @@
 #include "menus/MissionButtonController.h"
 
+#include <cmath>
+
 #include "common/GameState.h"
 #include "common/PrefKeys.h"
 #include "common/SceneNames.h"
 #include "common/SoundEffect.h"
+#include "common/StarRule.h"
 #include "menus/CareerMapManager.h"
+#include "platform/core/EngineSettings.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Button.h"
 #include "platform/render/Image.h"
+#include "platform/render/RectTransform.h"
 #include "platform/render/Text.h"
 #include "platform/scene_io/SceneManager.h"
 
@@ -52,6 +58,8 @@ void MissionButtonController::Describe(FieldBuilder<MissionButtonController>& f)
         .Field("missionPrizeUI", &MissionButtonController::missionPrizeUI)
         .Field("missionStarsUI", &MissionButtonController::missionStarsUI)
         .Field("availableMissionStars", &MissionButtonController::availableMissionStars)
+        .Field("lockUI", &MissionButtonController::lockUI)
+        .Field("lockedMessageUI", &MissionButtonController::lockedMessageUI)
         .Handler("SelectMission", &MissionButtonController::SelectMission);
 }
 
@@ -63,8 +71,8 @@ void MissionButtonController::Awake() {
 void MissionButtonController::Start() { ShowLevel(); }
 
 int MissionButtonController::StarsFor(float timeDifference) {
-    if (timeDifference > 60) return 3;
-    if (timeDifference > 30) return 2;
+    if (timeDifference > StarRule::kThreeStarsSecondsLeft) return 3;
+    if (timeDifference > StarRule::kTwoStarsSecondsLeft) return 2;
     if (timeDifference > 0) return 1;
     return 0;
 }
@@ -75,7 +83,9 @@ void MissionButtonController::ShowLevel() {
     Show(missionTargetUI, std::to_string(missionTarget));
     Show(missionTimeUI, std::to_string(missionTime));
     Show(missionPrizeUI, std::to_string(missionReward));
-    if (CareerMapManager::Shared().userLevelAdvance < missionID - 1) {
+    const bool locked = CareerMapManager::Shared().userLevelAdvance < missionID - 1;
+    ShowLock(locked);
+    if (locked) {
         Show(missionNameUI, "Locked");
         ShowStars(0);
         return;
@@ -84,6 +94,33 @@ void MissionButtonController::ShowLevel() {
     levelSavedTime = Prefs::GetFloat(PrefKeys::LevelKey(missionID), static_cast<float>(missionTime));
     timeDifference = static_cast<float>(missionTime) - levelSavedTime;
     ShowStars(StarsFor(timeDifference));
+}
+
+void MissionButtonController::ShowLock(bool locked) {
+    if (!lockUI) return;
+    lockUI->SetActive(locked);
+    if (!locked) return;
+    if (auto* tap = lockUI->GetComponent<Button>()) tap->listeners.push_back([this] { TapLocked(); });
+}
+
+void MissionButtonController::TapLocked() {
+    Show(lockedMessageUI, "Win mission " + std::to_string(missionID - 1) + " first");
+    if (!EngineSettings::Current().reducedMotion) StartRoutine(ShakeCo());
+}
+
+// A short shake from side to side, dying away; the button ends where it stood.
+Routine MissionButtonController::ShakeCo() {
+    constexpr float kSeconds = 0.4f, kReach = 18, kShakesPerSecond = 6;
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) co_return;
+    const int shake = ++shakes_;
+    if (shake == 1) restingPlace_ = rect->anchoredPosition;
+    for (float t = 0; t < kSeconds && shake == shakes_; t += Time::DeltaTime()) {
+        const float swing = std::sin(t * kShakesPerSecond * 2 * 3.14159265f) * kReach * (1 - t / kSeconds);
+        rect->anchoredPosition = Vector2(restingPlace_.x + swing, restingPlace_.y);
+        co_await NextFrame();
+    }
+    if (shake == shakes_) rect->anchoredPosition = restingPlace_;
 }
 
 void MissionButtonController::ShowStars(int stars) {

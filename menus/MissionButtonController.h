@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/render/Button.h"
@@ -35,6 +36,10 @@ public:
     Ref<Text> missionPrizeUI;
     Ref<Image> missionStarsUI;
     std::vector<Sprite> availableMissionStars;  // 0 = no stars, then 1, 2 and 3 stars
+    // Shown over a locked level: its lock, and a button of its own that answers
+    // a tap (the level's button stays unpressable); none: a locked level says nothing.
+    Ref<GameObject> lockUI;
+    Ref<Text> lockedMessageUI;  // the map's line that says what opens a tapped locked level
 
     static void Describe(FieldBuilder<MissionButtonController>& f);
 
@@ -43,18 +48,30 @@ public:
 
     // The button's handler: chooses this level.
     void SelectMission();
+    // A tap on the lock: says which win opens the level ("Win mission 4 first")
+    // and shakes the button, or only says it when the player wants less motion.
+    void TapLocked();
     // Opens the game scene for the chosen level.
     void LoadSceneDelayed();
 
     // The star sprite for `timeDifference` seconds to spare at the best win.
     static int StarsFor(float timeDifference);
+    // Everything the game scene reads of this level, in the order the game has
+    // always written it; the end panel's next-mission button writes it too.
+    void WriteLevel() const;
+
+    // Seconds between choosing a level and its game.
+    static constexpr float kGameLoadDelay = 0.5f;
 
 private:
     void ShowLevel();
     void ShowStars(int stars);
-    void WriteLevel() const;
     Routine LoadGameCo();
+    void ShowLock(bool locked);
+    Routine ShakeCo();
 
     float levelSavedTime = 0;  // the best winning time read on start
     float timeDifference = 0;  // time limit minus that time
+    int shakes_ = 0;           // taps on the lock so far: a new tap's shake replaces the last one's
+    Vector2 restingPlace_;     // where the button stands when it is not shaking
 };

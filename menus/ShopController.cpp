@@ -24,11 +24,12 @@ constexpr int kCandyPerPack = 5;
 void ShopController::Awake() {
     availableMoney = StoredCount::Read(PrefKeys::kPlayerMoney);
     if (playerCoinUI) playerCoinUI->text = std::to_string(availableMoney);
+    if (candyStockUI) candyStockUI->text = std::to_string(StoredCount::Read(PrefKeys::kAvailableCandy));
+    // An owned item keeps its picture: the player sees what they have.
     for (const Ref<GameObject>& item : totalItemsForSale) {
         auto* sip = item ? item->GetComponent<ShopItemProperties>() : nullptr;
         if (!sip || !sip->IsOwned()) continue;
         if (auto* button = item->GetComponent<Button>()) button->interactable = false;
-        if (sip->icon) sip->icon->enabled = false;
     }
 }
 
@@ -49,6 +50,7 @@ Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
     if (!sip || (!sip->canBuyMultipleTimes && sip->IsOwned())) co_return;
     if (availableMoney < sip->itemPrice) {
         PlaySfx(Sfx::kRefused);
+        if (messageUI) messageUI->text = MissingCoinsText(sip->itemPrice - availableMoney);
         co_return;
     }
     availableMoney -= sip->itemPrice;
@@ -58,6 +60,10 @@ Routine ShopController::BuyItemCo(Ref<ShopItemProperties> sip) {
     PlaySfx(Sfx::kPaid);
     co_await Seconds(reloadSceneDelay);
     SceneManager::LoadScene(SceneManager::ActiveSceneName());
+}
+
+std::string ShopController::MissingCoinsText(int missing) {
+    return "You need " + std::to_string(missing) + (missing == 1 ? " more coin" : " more coins");
 }
 
 // One store transaction: a purchase is never saved without its price.

@@ -1,5 +1,7 @@
 #include "presentation/ButtonStateController.h"
 
+#include <utility>
+
 #include "common/GameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
@@ -7,6 +9,7 @@
 #include "platform/render/Text.h"
 #include "presentation/ComfortSettings.h"
 #include "presentation/MusicPlayer.h"
+#include "presentation/SwitchLooks.h"
 
 void ButtonStateController::Describe(FieldBuilder<ButtonStateController>& f) {
     f.Field("availableStates", &ButtonStateController::availableStates)
@@ -22,6 +25,8 @@ void ButtonStateController::Describe(FieldBuilder<ButtonStateController>& f) {
 }
 
 void ButtonStateController::Start() {
+    // The sound and music switches look alike wherever they stand.
+    if (std::vector<Sprite> looks = SwitchLooks::Of(prefsCode); !looks.empty()) availableStates = std::move(looks);
     currentState = Prefs::GetInt(prefsCode, defaultState);
     if (buttonImage) r = buttonImage->GetComponent<Image>();
     ShowState();

@@ -20,10 +20,12 @@ class Text;
 
 class ButtonStateController : public Behaviour {
 public:
-    std::vector<Sprite> availableStates;  // 0: the off look, 1: the on look
-    Ref<GameObject> buttonImage;          // optional: the object whose image shows the look
-    Ref<Text> labelTextUI;                // optional: shows "On" or "Off"
-    std::string prefsCode;                // the key, e.g. "SoundState" or "LargerTextState"
+    // 0: the off look, 1: the on look; the sound and music switches take theirs
+    // from SwitchLooks, whatever the scene gives.
+    std::vector<Sprite> availableStates;
+    Ref<GameObject> buttonImage;  // optional: the object whose image shows the look
+    Ref<Text> labelTextUI;        // optional: shows "On" or "Off"
+    std::string prefsCode;        // the key, e.g. "SoundState" or "LargerTextState"
     // What the switch shows while its key was never stored: 1 (on) for sound and
     // music, which the first launch switches on; 0 for the settings that start off.
     int defaultState = 1;

@@ -8,7 +8,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
+#include "platform/render/RectTransform.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Text.h"
+#include "tutorial/TutorialCaptions.h"
 #include "tutorial/TutorialCues.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -22,6 +25,9 @@ void TutorialManager::Describe(FieldBuilder<TutorialManager>& f) {
     f.Field("tutorialPlane", &TutorialManager::tutorialPlane)
         .Field("finger", &TutorialManager::finger)
         .Field("tutorialTextPanel", &TutorialManager::tutorialTextPanel)
+        .Field("tutorialCaptionPanel", &TutorialManager::tutorialCaptionPanel)
+        .Field("tutorialCaption", &TutorialManager::tutorialCaption)
+        .Field("captionSpots", &TutorialManager::captionSpots)
         .Handler("ClickOnTpNextButton", &TutorialManager::ClickOnTpNextButton);
 }
 
@@ -84,6 +90,7 @@ Routine TutorialManager::PointAtTarget(int step, float delay) {
     // the step on; done before the hint's delay, they need no hint.
     if (Session().tutorial.currentTutorialStep() == step && timesHidden_ != hiddenBefore) co_return;
     DisableHelperElements(true, true);
+    ShowCaption(step);
     const std::string target = TutorialSteps::TargetOf(step);
     if (GameObject* dest = GameObject::Find(target)) {
         SetPosition(*dest);
@@ -102,6 +109,17 @@ Routine TutorialManager::ShowTextPanel(float delay) {
     SetShown(tutorialTextPanel, true);
 }
 
+// The caption comes and goes with the finger; a step without words shows no panel.
+void TutorialManager::ShowCaption(int step) {
+    const std::string line = TutorialCaptions::TextOf(step, Session().globalTrashLoss);
+    if (tutorialCaption) tutorialCaption->text = line;
+    SetShown(tutorialCaptionPanel, !line.empty());
+    const auto spot = static_cast<size_t>(TutorialCaptions::SpotOf(step));
+    if (tutorialCaptionPanel && spot < captionSpots.size())
+        if (auto* rect = tutorialCaptionPanel->GetComponent<RectTransform>())
+            rect->anchoredPosition = captionSpots[spot];
+}
+
 void TutorialManager::SetPosition(const GameObject& _dest) {
     if (!tutorialPlane) return;
     Transform& plane = tutorialPlane->transform();
@@ -114,6 +132,7 @@ void TutorialManager::DisableHelperElements(bool _tp, bool _finger) {
     if (tutorialPlane)
         if (auto* surface = tutorialPlane->GetComponent<Renderer>()) surface->enabled = _tp;
     SetShown(finger, _finger);
+    if (!_finger) SetShown(tutorialCaptionPanel, false);
 }
 
 void TutorialManager::ClickOnTpNextButton() {

@@ -3,22 +3,31 @@
 // tutorial progress) as the game reports what the player did, and shows each
 // step's pointer: after the step's delay the highlight plane moves to the
 // step's target and the finger plays the step's animation ("Finger_Step-N"); step 9 shows the text panel instead.
+// Each step's caption (TutorialCaptions) comes and goes with its finger.
 // Outside the tutorial the manager switches itself off and shows nothing.
+#include <vector>
+
 #include "common/GameEvent.h"
 #include "common/TutorialScript.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "tutorial/TutorialCustomerWatch.h"
 
 class GameObject;
+class Text;
 
 class TutorialManager : public Behaviour, public TutorialScript {
 public:
     // Set by the scene.
-    Ref<GameObject> tutorialPlane;      // highlights the target; stays active, only its Renderer is switched
-    Ref<GameObject> finger;             // the pointing finger, an Animator with the "Finger_Step-N" states
-    Ref<GameObject> tutorialTextPanel;  // step 9's explanation, with a button bound to ClickOnTpNextButton
+    Ref<GameObject> tutorialPlane;         // highlights the target; stays active, only its Renderer is switched
+    Ref<GameObject> finger;                // the pointing finger, an Animator with the "Finger_Step-N" states
+    Ref<GameObject> tutorialTextPanel;     // step 9's explanation, with a button bound to ClickOnTpNextButton
+    Ref<GameObject> tutorialCaptionPanel;  // shown with the finger: the panel behind the caption
+    Ref<Text> tutorialCaption;             // the step's line (TutorialCaptions), on that panel
+    // The panel's anchoredPosition at each CaptionSpot (canvas units); none: it stays put.
+    std::vector<Vector2> captionSpots;
 
     static void Describe(FieldBuilder<TutorialManager>& f);
 
@@ -71,6 +80,7 @@ public:
 private:
     Routine PointAtTarget(int step, float delay);
     Routine ShowTextPanel(float delay);
+    void ShowCaption(int step);
     void LetCustomerComeAgain();
 
     TutorialCustomerWatch customerWatch_;

@@ -122,6 +122,8 @@ void SceneManager::ReloadActiveScene() {
 
 const std::string& SceneManager::ActiveSceneName() { return State().active; }
 
+std::string SceneManager::FilePath(const std::string& name) { return FileOf(name); }
+
 bool SceneManager::IsKnownScene(const std::string& name) { return Table().files.count(name) > 0; }
 
 std::vector<std::string> SceneManager::KnownScenes() { return Table().names; }

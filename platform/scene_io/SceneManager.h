@@ -28,6 +28,8 @@ public:
     static void ReloadActiveScene();
     static const std::string& ActiveSceneName();
     static bool IsKnownScene(const std::string& name);
+    // The file a scene name stands for. An unknown name is an error (SceneFileError).
+    static std::string FilePath(const std::string& name);
     // Every name in the table, in the order it was registered.
     static std::vector<std::string> KnownScenes();
     // Adds a scene of the game to the table: `fileName` is a file in the assets'

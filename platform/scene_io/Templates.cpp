@@ -10,6 +10,7 @@
 #include "platform/scene_io/AssetPaths.h"
 #include "platform/scene_io/SceneFileError.h"
 #include "platform/scene_io/SceneFileLoader.h"
+#include "platform/scene_io/SceneManager.h"
 
 namespace {
 class TemplateCache;
@@ -91,5 +92,23 @@ GameObject* Templates::Get(const std::string& name) {
     GameObject* root = SceneFileLoader::LoadTemplate(path);
     world.MarkTemplate(root);
     cache.roots[name] = Ref<GameObject>(root);
+    return root;
+}
+
+// Kept in the same cache as the templates, under a key no template name can
+// take, so it goes with its World.
+GameObject* Templates::SceneApart(const std::string& sceneName) {
+    World& world = World::Current();
+    TemplateCache& cache = CacheOf(world);
+    const std::string key = "scene:" + sceneName;
+    if (auto it = cache.roots.find(key); it != cache.roots.end())
+        if (GameObject* root = it->second.Get()) return root;
+    const std::string path = SceneManager::FilePath(sceneName);
+    LoadingMark mark(key);
+    const std::vector<GameObject*> objects = SceneFileLoader::LoadScene(path);
+    GameObject* root = world.CreateObject(sceneName);
+    for (GameObject* o : objects) o->transform().SetParent(&root->transform(), false);
+    world.MarkTemplate(root);
+    cache.roots[key] = Ref<GameObject>(root);
     return root;
 }

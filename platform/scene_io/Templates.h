@@ -11,6 +11,12 @@ public:
     // root never ticks, is never found by name or tag, and never runs Awake.
     static GameObject* Get(const std::string& name);
 
+    // Another scene's objects, built apart as a template is, under one root
+    // named after the scene, loaded on first use: what that scene's author set
+    // can be read from a scene that is not it (the game reads the career map's
+    // levels). Nothing in it wakes, ticks, is drawn or found. Throws SceneFileError.
+    static GameObject* SceneApart(const std::string& sceneName);
+
     // Letters, digits, '-' and '_' only, so a name can never reach outside templates/.
     static bool IsValidName(const std::string& name);
     // Whether assets/templates/<name>.json exists (for a valid name).

@@ -44,7 +44,7 @@ TEST(ShopTest, ExactlyEnoughCoinsBuyAnUpgradeThatShowsPurchasedAndItsDecoration)
     EXPECT_EQ(TextOf("PlayerCoinText"), "0") << "the screen reloaded";
     EXPECT_EQ(Props(2)->priceTag->text, "Purchased");
     EXPECT_FALSE(Interactable(Item(2)));
-    EXPECT_FALSE(Props(2)->icon->enabled);
+    EXPECT_TRUE(Props(2)->icon->enabled) << "an owned item keeps its picture";
     EXPECT_TRUE(Interactable(Item(1)));
 
     ClickAndWait(h, "Button-LoadMenu");

@@ -1,5 +1,5 @@
 // Labels that must not sit on one another, on every screen shape: the
-// "TUTORIAL" sign clear of the top bar and its goal figure, and on the career
+// "TUTORIAL" sign in the top bar in the goal's place, and on the career
 // map each button's coin clear of the reward it stands for.
 #include <gtest/gtest.h>
 
@@ -26,16 +26,30 @@ Rect ScreenRectOf(const GameScene& h, const std::string& name) {
 
 class HudLabelsClear : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(HudLabelsClear, TheTutorialSignSitsUnderTheTopBar) {
+// In the tutorial the goal is a figure nobody is asked to reach: the sign
+// stands in its place in the top bar, clear of the money and the pause button.
+TEST_P(HudLabelsClear, TheTutorialSignTakesTheGoalsPlaceInTheTopBar) {
     GameScene h(GetParam().width, GetParam().height);
     h.StartTutorial();
     h.Frames(2);
     ASSERT_TRUE(h.Find("TutorialModeIndicator")->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("MissionText"), nullptr) << "the goal figure shows in the tutorial";
+    EXPECT_EQ(GameObject::Find("MissionLabel"), nullptr) << "the GOAL caption shows in the tutorial";
     const Rect sign = ScreenRectOf(h, "TutorialModeIndicator");
     const Rect bar = ScreenRectOf(h, "TopBar");
-    EXPECT_GE(sign.y, bar.y + bar.height) << "the sign's top at " << sign.y << ", the bar's bottom at "
-                                          << bar.y + bar.height;
-    EXPECT_FALSE(Overlap(sign, ScreenRectOf(h, "MissionText")));
+    EXPECT_GE(sign.y, bar.y);
+    EXPECT_LE(sign.y + sign.height, bar.y + bar.height) << "the sign leaves the top bar";
+    EXPECT_FALSE(Overlap(sign, ScreenRectOf(h, "MoneyText")));
+    EXPECT_FALSE(Overlap(sign, ScreenRectOf(h, "Button-Pause")));
+}
+
+// Outside the tutorial the goal is the player's target: shown, and no sign.
+TEST_P(HudLabelsClear, AFreePlayGameShowsItsGoalAndNoTutorialSign) {
+    GameScene h(GetParam().width, GetParam().height);
+    h.StartFreePlay();
+    EXPECT_TRUE(h.Find("MissionText")->activeInHierarchy());
+    EXPECT_TRUE(h.Find("MissionLabel")->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("TutorialModeIndicator"), nullptr);
 }
 
 TEST_P(HudLabelsClear, EachMapButtonsCoinStandsBesideItsReward) {

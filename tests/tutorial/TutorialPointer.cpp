@@ -5,6 +5,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Text.h"
 #include "tests/support/LogLines.h"
 #include "tutorial/TutorialManager.h"
 
@@ -29,7 +30,11 @@ std::string FingerState() {
 
 bool TextPanelShown() { return Manager().tutorialTextPanel->activeInHierarchy(); }
 
-bool AllHidden() { return !PlaneShown() && !FingerShown() && !TextPanelShown(); }
+bool CaptionShown() { return Manager().tutorialCaptionPanel->activeInHierarchy(); }
+
+std::string CaptionText() { return Manager().tutorialCaption->text; }
+
+bool AllHidden() { return !PlaneShown() && !FingerShown() && !TextPanelShown() && !CaptionShown(); }
 
 int LastStepLogged() {
     const std::string prefix = "currentTutorialStep: ";

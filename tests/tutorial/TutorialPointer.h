@@ -18,7 +18,10 @@ bool FingerShown();
 // The finger's animation state last played, or "".
 std::string FingerState();
 bool TextPanelShown();
-// Nothing of the pointer is on the screen.
+// The caption's panel is up, and the line it shows.
+bool CaptionShown();
+std::string CaptionText();
+// Nothing of the pointer (nor its caption) is on the screen.
 bool AllHidden();
 // The step of the last "currentTutorialStep: N" line, or -1.
 int LastStepLogged();

@@ -4,7 +4,9 @@
 // ends, so a finger that points the wrong way fails the step it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RectTransform.h"
 #include "serving/CoffeeMakerController.h"
 #include "tests/support/GameScene.h"
 #include "tests/support/LogLines.h"
@@ -159,6 +163,7 @@ protected:
         const float reach = *s.destination ? kPointsAtStation : kPointsAtCustomer;
         EXPECT_NEAR(to.x, destination.x, reach) << "step " << s.step << " points beside its destination";
         EXPECT_NEAR(to.y, destination.y, reach) << "step " << s.step << " points beside its destination";
+        if (onPointerShown) onPointerShown(s, from, to);
         h.Press(from);
         h.MoveTo(to, 12);
         h.Release();
@@ -191,6 +196,9 @@ protected:
     }
 
     GameScene h;
+    // Called as each step's pointer shows, with where its sweep starts and ends,
+    // before the player follows it.
+    std::function<void(const Step&, Vector3 from, Vector3 to)> onPointerShown;
     Ref<CustomerController> lastSeated;
     Ref<CustomerController> seatedCustomer;
     std::vector<Arrival> arrivals;
@@ -214,6 +222,58 @@ TEST_F(WholeTutorial, IsPlayedFromTheMenuToItsEndPanelAsTheFingerShows) {
 }
 
 // Each customer opens its own part: the burger, the coffee, the candy and milk.
+// The screen box a step's pointer covers: the highlight on its target, the
+// finger's whole sweep to where it lets go, each with its own size around it.
+Rect PointerPathOnScreen(const std::vector<DrawItem>& items, Vector3 from, Vector3 to) {
+    float padX = 0, padY = 0;
+    for (const DrawItem& item : items)
+        if (!item.ui && (item.objectName == "TutorialPlane" || item.objectName == "Finger"))
+            padX = std::max(padX, item.width / 2), padY = std::max(padY, item.height / 2);
+    const Vector3 a = Camera::main()->WorldToScreenPoint(from), b = Camera::main()->WorldToScreenPoint(to);
+    const float x0 = std::min(a.x, b.x) - padX, y0 = std::min(a.y, b.y) - padY;
+    return {x0, y0, std::max(a.x, b.x) + padX - x0, std::max(a.y, b.y) + padY - y0};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Each step's hint carries a line in words: it comes with the finger, stands
+// inside the screen and clear of the target and the finger's sweep, and goes
+// once the step is done. The text panel's step has the panel's words alone.
+TEST_F(WholeTutorial, EachStepsCaptionComesAndGoesWithItsFingerClearOfItsPath) {
+    StartFromTheMenu();
+    std::vector<std::string> captions(TutorialSteps::kCount);
+    onPointerShown = [&](const Step& s, Vector3 from, Vector3 to) {
+        ASSERT_TRUE(CaptionShown()) << "step " << s.step << " shows its finger without its caption";
+        captions[s.step] = CaptionText();
+        const Rect caption = RectTransform::RectOf(*static_cast<TutorialManager&>(*Session().tutorialManager).tutorialCaptionPanel);
+        EXPECT_GE(caption.x, 0) << "step " << s.step;
+        EXPECT_GE(caption.y, 0) << "step " << s.step;
+        EXPECT_LE(caption.x + caption.width, h.world().ScreenWidth()) << "step " << s.step;
+        EXPECT_LE(caption.y + caption.height, h.world().ScreenHeight()) << "step " << s.step;
+        const Rect path = PointerPathOnScreen(h.world().LastDrawList().items, from, to);
+        EXPECT_FALSE(Overlap(caption, path)) << "step " << s.step << ": the caption covers the target or the finger";
+    };
+    for (const Step& s : kScript) {
+        if (s.step == TutorialSteps::kTextPanelStep) {
+            ASSERT_TRUE(WaitForPointerOf(s.step, 20));
+            EXPECT_FALSE(CaptionShown()) << "a caption over the text panel";
+        }
+        Play(s);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(CaptionShown()) << "step " << s.step << " is done and its caption stays";
+    }
+    EXPECT_EQ(captions[1], "Raw patties go on the grill first");
+    EXPECT_EQ(captions[2], "Cooked! Take it off before it burns");
+    EXPECT_EQ(captions[5], "Top bun last. A wrong plate? Bin it: $15 lost");
+    for (int step = 1; step < TutorialSteps::kCount; ++step) {
+        if (step == TutorialSteps::kTextPanelStep) continue;
+        EXPECT_FALSE(captions[step].empty()) << "step " << step;
+        EXPECT_NE(captions[step], captions[step - 1]) << "step " << step << " says what the step before said";
+    }
+}
+
 TEST_F(WholeTutorial, EachCustomerComesAtItsOwnStepWithItsOwnOrder) {
     StartFromTheMenu();
     ASSERT_TRUE(PlayThrough());
@@ -253,7 +313,8 @@ TEST_P(QuickPlayer, AStepDoneBeforeItsHintShowsLeavesThePointerHidden) {
     ASSERT_TRUE(log_lines::HasLine(s.doneLine)) << "not handed over";
     for (int frame = 0; frame < 20 * 60; ++frame) {
         if (Session().tutorial.currentTutorialStep() != c.step || Session().tutorial.tutorialIsFinished()) return;
-        ASSERT_FALSE(PlaneShown() || FingerShown()) << "a hint for the step already done, after " << frame << " frames";
+        ASSERT_FALSE(PlaneShown() || FingerShown() || CaptionShown())
+            << "a hint for the step already done, after " << frame << " frames";
         h.Frames(1);
     }
     ADD_FAILURE() << "the tutorial did not go on";
