@@ -31,6 +31,7 @@
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
 #include "presentation/MusicPlayer.h"
+#include "presentation/OutcomeFeedback.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "presentation/TextureScroller.h"
@@ -109,6 +110,7 @@ void RegisterEffects() {
     ComponentRegistry::Register<TextMeshController>("TextMeshController");
     ComponentRegistry::Register<TextureScroller>("TextureScroller");
     ComponentRegistry::Register<FastDestroy>("FastDestroy");
+    ComponentRegistry::Register<OutcomeFeedback>("OutcomeFeedback");
     ComponentRegistry::Register<EnvironmentManager>("EnvironmentManager");
 }
 }  // namespace
