@@ -14,8 +14,8 @@ constexpr Vector3 kOverTheHead{0, 0.62f, -0.8f};
 constexpr Vector3 kOverTheGrill{0, 0.5f, -0.8f};
 // The puff sits on the patty itself, just behind the word.
 constexpr Vector3 kPuffOffset{0, 0.1f, -0.7f};
-// Half the widest word ("Left hungry") and a margin, in world units.
-constexpr float kRoomFromTheSide = 1.0f;
+// Half the widest word ("Wrong order", about 1.05) and a margin, in world units.
+constexpr float kRoomFromTheSide = 1.3f;
 }  // namespace
 
 std::optional<OutcomeFeedback::Shown> OutcomeFeedback::For(GameEventKind kind) {
