@@ -34,6 +34,7 @@
 #include "presentation/FastDestroy.h"
 #include "presentation/GameSounds.h"
 #include "presentation/MusicPlayer.h"
+#include "presentation/OutcomeFeedback.h"
 #include "presentation/SfxPlayer.h"
 #include "presentation/TextMeshController.h"
 #include "presentation/TextureScroller.h"
@@ -115,6 +116,7 @@ void RegisterEffects() {
     ComponentRegistry::Register<TextMeshController>("TextMeshController");
     ComponentRegistry::Register<TextureScroller>("TextureScroller");
     ComponentRegistry::Register<FastDestroy>("FastDestroy");
+    ComponentRegistry::Register<OutcomeFeedback>("OutcomeFeedback");
     ComponentRegistry::Register<EnvironmentManager>("EnvironmentManager");
 }
 }  // namespace

@@ -4,15 +4,18 @@
 // the session's GameEvents; the tutorial and the feedback listen.
 #include <string>
 
+#include "platform/core/Math.h"
+
 enum class GameEventKind {
     // A customer reached its seat. id: its tutorialCustomerID (0 for a customer
     // of career or free play).
     CustomerSeated,
     // The whole order was right and has been paid.
     OrderServed,
-    // A wrong dish or drink was handed over; the customer walks off.
+    // A wrong dish or drink was handed over; the customer walks off. at: the customer.
     OrderRefused,
     // The patience ran out before the order was served; the customer walks off.
+    // at: the customer.
     CustomerLeftUnserved,
     // A ready ingredient from a dispenser landed on a plate. id: ingredient id.
     IngredientPlaced,
@@ -20,7 +23,7 @@ enum class GameEventKind {
     PutOnGrill,
     // A cooked ingredient was taken from the grill onto a plate. id: ingredient id.
     CookedItemPlaced,
-    // The ingredient on the grill burnt. id: ingredient id.
+    // The ingredient on the grill burnt. id: ingredient id; at: the ingredient on the grill.
     Burnt,
     // A burnt ingredient went into the bin (its cost already charged).
     IngredientThrownAway,
@@ -43,4 +46,7 @@ struct GameEvent {
     GameEventKind kind;
     int id = 0;
     std::string name;
+    // Where it happened, in world units, for the kinds that say so above (else zero):
+    // the feedback shows its word there.
+    Vector3 at{};
 };

@@ -117,7 +117,7 @@ void CustomerController::OrderIsCorrect() {
 void CustomerController::OrderIsIncorrect() {
     Log::Write("Order is not correct.");
     patience.moodIndex = 3;
-    Session().events.Announce(GameEventKind::OrderRefused);
+    Session().events.Announce(GameEvent{GameEventKind::OrderRefused, 0, {}, transform().position()});
     GameVibration::OrderRefused();
     StartRoutine(leave());
 }
@@ -177,7 +177,7 @@ Routine CustomerController::patienceBar() {
     if (tutorialCustomerID == 3) patience.currentCustomerPatience = 140;
     while (patience.Drain(Time::DeltaTime(), Time::TargetFrameRate())) co_await NextFrame();
     patience.ShowBar(false);
-    Session().events.Announce(GameEventKind::CustomerLeftUnserved);
+    Session().events.Announce(GameEvent{GameEventKind::CustomerLeftUnserved, 0, {}, transform().position()});
     StartRoutine(leave());
 }
 

@@ -222,7 +222,7 @@ void ProductMover::Burn() {
     }
     gameObject()->SetTag(Tags::kOverburnedIngredient);
     target = trashBin;
-    Session().events.Announce(GameEventKind::Burnt, factoryID);
+    Session().events.Announce(GameEvent{GameEventKind::Burnt, factoryID, {}, transform().position()});
 }
 
 void ProductMover::ManageDiscard() {

@@ -150,6 +150,15 @@ AudioClip Trash() {  // 14: a muffled thump into the bin
     return s.Finish(GameSounds::EffectName(14), 0.6f);
 }
 
+// A customer giving up is a disappointment, not an alarm: a soft sigh that sits
+// beside the refusal buzz, gentler than it and well under the payment chime.
+AudioClip LeftHungry() {  // 15: a slow falling sigh, two notes
+    SoundSynth s(0.6f);
+    s.Tone(0, 0.24f, Hz(E4), Hz(D4), 0.5f, Wave::Triangle, {0.02f, 0.25f, 0.04f});
+    s.Tone(0.22f, 0.36f, Hz(C4), Hz(A3), 0.5f, Wave::Triangle, {0.02f, 0.3f, 0.1f});
+    return s.Finish(GameSounds::EffectName(15), 0.45f);
+}
+
 // One bar of the tunes is half a second per beat pair: 0.25 s a beat (120 bpm eighths).
 constexpr float kBeat = 0.25f;
 
@@ -200,7 +209,8 @@ const std::vector<Recipe>& Recipes() {
         {GameSounds::EffectName(8), AfterTimeOut},  {GameSounds::EffectName(9), Brewing},
         {GameSounds::EffectName(10), Sizzle},       {GameSounds::EffectName(11), Cooked},
         {GameSounds::EffectName(12), Burnt},        {GameSounds::EffectName(13), Accepted},
-        {GameSounds::EffectName(14), Trash},        {GameSounds::kMusicOpening, OpeningMusic},
+        {GameSounds::EffectName(14), Trash},        {GameSounds::EffectName(15), LeftHungry},
+        {GameSounds::kMusicOpening, OpeningMusic},
         {GameSounds::kMusicLoop, LoopMusic}};
     return recipes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The names under which the game's synthesised clips are registered in the
 // AudioBank (RegisterGameSounds below makes them). Scenes name
-// the same clips: "sfx-00" .. "sfx-14" for the effect ids of common/SoundEffect.h, and the
+// the same clips: "sfx-00" .. "sfx-15" for the effect ids of common/SoundEffect.h, and the
 // two music pieces below.
 #include <string>
 

@@ -8,6 +8,7 @@ std::optional<Sfx> For(GameEventKind kind) {
     switch (kind) {
         case GameEventKind::OrderServed: return Sfx::kPaid;
         case GameEventKind::OrderRefused: return Sfx::kRefused;
+        case GameEventKind::CustomerLeftUnserved: return Sfx::kLeftHungry;
         case GameEventKind::Burnt: return Sfx::kBurnt;
         case GameEventKind::IngredientThrownAway: return Sfx::kTrashed;
         // A plate's content in the bin sounds like a refusal.

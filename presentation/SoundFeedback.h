@@ -1,6 +1,6 @@
 #pragma once
 // The sounds that tell the player how something turned out: a payment, a
-// refusal, a burnt patty, something in the bin. They are heard when the game
+// refusal, a customer giving up, a burnt patty, something in the bin. They are heard when the game
 // announces the outcome (GameEvents), not called by the code that decided it.
 // Sounds of the player's own handling (taking, cooking, brewing, a part of an
 // order accepted) stay with the objects that make them.

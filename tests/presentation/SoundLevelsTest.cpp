@@ -72,3 +72,23 @@ TEST(SoundLevelsTest, NoEffectStandsFarOutOfTheMusic) {
         EXPECT_GE(sorted[i], music) << "the loudest effects are lost under the music";
     }
 }
+
+// The outcome sounds added after the first fifteen (a customer giving up, ...)
+// sit at the level of the outcome sounds beside them: within 3 dB of the
+// refusal buzz and the burnt buzz, and under the payment chime.
+TEST(SoundLevelsTest, TheLaterOutcomeSoundsSitAtTheOthersLevel) {
+    AudioBank::Clear();
+    RegisterGameSounds();
+    constexpr int kFirstLater = static_cast<int>(Sfx::kLeftHungry);
+    const double refused = EffectDb(static_cast<int>(Sfx::kRefused));
+    const double burnt = EffectDb(static_cast<int>(Sfx::kBurnt));
+    const double paid = EffectDb(static_cast<int>(Sfx::kPaid));
+    ASSERT_GT(GameSounds::kEffectCount, kFirstLater);
+    for (int id = kFirstLater; id < GameSounds::kEffectCount; ++id) {
+        const double level = EffectDb(id);
+        std::printf("sfx %2d: %.1f dBFS (refused %.1f, burnt %.1f, paid %.1f)\n", id, level, refused, burnt, paid);
+        EXPECT_NEAR(level, refused, 3) << "sfx " << id << " against the refusal";
+        EXPECT_NEAR(level, burnt, 3) << "sfx " << id << " against the burnt buzz";
+        EXPECT_LT(level, paid) << "sfx " << id << " drowns the payment chime";
+    }
+}
