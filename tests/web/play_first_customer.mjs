@@ -11,13 +11,11 @@ import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
-import { dishCustomer } from './page_helpers.mjs';
+import { dishCustomer, launchBrowser } from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(here, '../../build/web/page');
 const artifacts = path.resolve(here, '../../build/web/artifacts');
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
@@ -189,8 +187,7 @@ async function main() {
   fs.mkdirSync(artifacts, { recursive: true });
   const server = await serve(pageDir);
   const origin = 'http://127.0.0.1:' + server.address().port;
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: 'new',
-                                           args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'] });
+  const browser = await launchBrowser();
   try {
     const context = await browser.createIncognitoBrowserContext();  // an empty localStorage
     const page = await context.newPage();

@@ -10,11 +10,10 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchBrowser } from './page_helpers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const pageDir = path.resolve(here, '../../build/web/page');
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const phone = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
@@ -97,7 +96,7 @@ async function openPage(context, origin, setUp) {
 async function main() {
   const server = await serve(pageDir);
   const origin = 'http://127.0.0.1:' + server.address().port;
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: 'new', args: ['--no-sandbox'] });
+  const browser = await launchBrowser();
   try {
     // A browser asking for reduced motion, at its usual font size.
     const calm = await browser.createIncognitoBrowserContext();
