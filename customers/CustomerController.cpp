@@ -16,7 +16,6 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Renderer.h"
-#include "presentation/GameVibration.h"
 
 namespace {
 // Customers leave to the right; past this x they are off the screen.
@@ -118,7 +117,6 @@ void CustomerController::OrderIsIncorrect() {
     Log::Write("Order is not correct.");
     patience.moodIndex = 3;
     Session().events.Announce(GameEvent{GameEventKind::OrderRefused, 0, {}, transform().position()});
-    GameVibration::OrderRefused();
     StartRoutine(leave());
 }
 

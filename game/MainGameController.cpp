@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Text.h"
+#include "presentation/GameVibration.h"
 #include "presentation/SoundFeedback.h"
 
 namespace {
@@ -94,6 +95,7 @@ void MainGameController::Describe(FieldBuilder<MainGameController>& f) {
 void MainGameController::Awake() {
     // The game's outcomes are heard while its controller lives.
     SoundFeedback::Listen(Session().events, this);
+    GameVibration::Listen(Session().events, this);
     Init();
     FixCamSizeInThinDevices();
 }

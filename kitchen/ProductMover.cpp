@@ -13,7 +13,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Collider.h"
 #include "platform/input/Input.h"
-#include "presentation/GameVibration.h"
 #include "presentation/TextMeshController.h"
 #include "serving/PlateController.h"
 #include "serving/TrashBinController.h"
@@ -213,7 +212,6 @@ void ProductMover::Burn() {
     isProcessed = true;
     isOverburned = true;
     if (shape && beforeAfterMat.size() > 2) shape->material = beforeAfterMat[2];
-    GameVibration::ItemBurnt();
     if (GrillController* onGrill = GrillOf(grill.Get())) {
         onGrill->isOn = true;
         onGrill->isEmpty = false;
