@@ -1,5 +1,7 @@
 #pragma once
 // Something attached to a scene object: a behaviour, a renderer, a collider...
+#include <string>
+
 #include "platform/core/Ref.h"
 
 class GameObject;
@@ -23,6 +25,10 @@ public:
     // The same object's component of type T, or null.
     template <class T>
     T* GetComponent() const;
+
+    // What is wrong with the fields a scene file gave it ("" when nothing is),
+    // asked once the file is read, so that the loader names the file.
+    virtual std::string FieldProblem() const { return ""; }
 
     // Called once when the owning object first becomes active in the scene.
     virtual void Awake() {}

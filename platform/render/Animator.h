@@ -47,6 +47,8 @@ public:
     // or unknown names), or "" when they are usable.
     std::string CheckStates() const;
 
+    // CheckStates, for the scene loader.
+    std::string FieldProblem() const override { return CheckStates(); }
     void Start() override;
     void Update() override;
     // A state that has ended, or a game whose time stands still, moves nothing.

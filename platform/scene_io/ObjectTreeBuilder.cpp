@@ -151,6 +151,7 @@ void ObjectTreeBuilder::AddComponent(GameObject* o, const Json& entry, const Sou
     if (!type) throw SceneFileError(place.Message("unknown component type (no class is registered under this name)"));
 
     Component* c = o->AddComponentOfType(*type);
+    built_.push_back({c, place});
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
         if (key == "type") continue;
@@ -172,6 +173,11 @@ void ObjectTreeBuilder::FillFields() {
         p.info->read(*p.component, reader);
         if (IsHandlerField(p.component->Type().name, p.info->name))
             handlerLists_.push_back({p.component->gameObject(), p.value, p.place});
+    }
+    // Fields that only make sense together (an animator's default state among its states).
+    for (const auto& [component, place] : built_) {
+        const std::string problem = component->FieldProblem();
+        if (!problem.empty()) throw SceneFileError(place.Message(problem));
     }
 }
 

@@ -4,6 +4,7 @@
 // may refer to an object further down the file. Internal to scene_io.
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ObjectId.h"
@@ -71,6 +72,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<ObjectId> rootIds_;  // to destroy safely after a failure
     std::vector<PendingField> pending_;
+    std::vector<std::pair<Component*, SourcePlace>> built_;  // every component, where the file gives it
     std::vector<HandlerList> handlerLists_;
     std::unordered_map<std::string, std::vector<GameObject*>> byPath_;
     std::unordered_map<const GameObject*, std::string> pathOf_;             // reference path of each object

@@ -267,6 +267,15 @@ TEST_F(ScenePartsTest, AKeyframeWithANumberRefusedElsewhereStopsTheLoadNamingFil
     EXPECT_EQ(GameObject::Find("Hint"), nullptr) << "no part of the scene is left";
 }
 
+// Fields that only make sense together are checked as the file is read, so the
+// message names the file and no part of the scene is left behind.
+TEST_F(ScenePartsTest, AnAnimatorWhoseDefaultStateIsNoneOfItsStatesStopsTheLoad) {
+    const std::string message = LoadError("BadDefaultState.json");
+    EXPECT_TRUE(Mentions(message, "BadDefaultState.json: object \"Hint/Finger\", component \"Animator\""));
+    EXPECT_TRUE(Mentions(message, "defaultState \"r=se\" is not among the states (rise)"));
+    EXPECT_EQ(GameObject::Find("Hint"), nullptr) << "no part of the scene is left";
+}
+
 TEST_F(ScenePartsTest, AnUnknownAudioClipNameIsATypo) {
     EXPECT_TRUE(Mentions(LoadError("BadClip.json"),
                          "object \"Probe\", component \"IoProbe\", field \"clip\": no audio clip named \"coiin\""));
